@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and its tests with the sanitizers,
+# and runs every test; on a Xvfb screen of its own when there is no display.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" run test
+build="$root/build/test"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTAMPEDO_SANITIZE=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
+
+# Mesa, GLUT and X keep allocations until exit, so leak checking is switched
+# on per test where the code under test owns all its memory. faketime is
+# preloaded by some end-to-end tests, hence the link-order check is off.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:verify_asan_link_order=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export LIBGL_ALWAYS_SOFTWARE=1
+
+run=(ctest --test-dir "$build" --output-on-failure -j2 --timeout 300)
+if [[ -z "${DISPLAY:-}" ]]; then
+  exec "$root/scripts/with-xvfb.sh" "${run[@]}"
+fi
+exec "${run[@]}"

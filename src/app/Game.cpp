@@ -1,0 +1,141 @@
+#include "app/Game.h"
+
+#include <GL/glut.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/LevelBanner.h"
+#include "gfx/Backdrop.h"
+#include "gfx/Camera.h"
+#include "gfx/SpriteSet.h"
+#include "play/Bull.h"
+#include "play/Rope.h"
+#include "play/Stump.h"
+#include "sound/Music.h"
+#include "text/GlyphFont.h"
+
+namespace {
+// A single step never exceeds this, so a stall (start-up, a dragged window)
+// cannot throw the bull or the gesture window far ahead.
+const double maxFrameTime = 0.12;
+}
+
+Game& Game::instance()
+{
+    static Game* game = new Game();
+    return *game;
+}
+
+Game::Game()
+    : lastTimeMs(glutGet(GLUT_ELAPSED_TIME)),
+      currentTimeMs(0),
+      frameTime(0.0),
+      running(false)
+{
+    sprites = new SpriteSet();
+}
+
+void Game::tick()
+{
+    tickAt(glutGet(GLUT_ELAPSED_TIME));
+}
+
+void Game::tickAt(int32_t nowMs)
+{
+    currentTimeMs = nowMs;
+    // Unsigned difference: stays right when the millisecond counter wraps.
+    uint32_t elapsedMs = static_cast<uint32_t>(currentTimeMs) - static_cast<uint32_t>(lastTimeMs);
+    frameTime = elapsedMs * 0.001;
+    if (frameTime > maxFrameTime) {
+        frameTime = maxFrameTime;
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    lastTimeMs = currentTimeMs;
+}
+
+double Game::getFrameTime() const
+{
+    return frameTime;
+}
+
+void Game::startUp()
+{
+    glShadeModel(GL_FLAT);
+    glPolygonMode(GL_FRONT, GL_FILL);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
+    glClearDepth(1.0);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_DEPTH_TEST);
+    glClearColor(1, 1, 1, 1);
+    srand(time(nullptr));
+
+    Backdrop::instance().loadPictures();
+    Backdrop::instance().setRect(75, 50, 0, -50);
+    Music::instance().init();
+    Music::instance().play("./audio/backgroundmusic.mp3");
+    GameState = Title;
+    currentStump = Stump::spawn();
+    currentBull = Bull::spawn();
+    GlyphFont::instance().build("./fonts/handwriting.ttf", 72);
+    running = true;
+}
+
+void Game::update()
+{
+    float step = static_cast<float>(frameTime);
+    Backdrop::instance().advanceFlicker(step);
+    currentBull->update(step);
+}
+
+void Game::display()
+{
+    glPushMatrix();
+    tick();
+    if (GameState != Playing) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    if (GameState == Title) {
+        Backdrop::instance().drawTitle();
+        glutSwapBuffers();
+        glPopMatrix();
+        return;
+    }
+    if (GameState == Instructions) {
+        Backdrop::instance().drawInstructions();
+        glutSwapBuffers();
+        glPopMatrix();
+        return;
+    }
+    if (running) {
+        update();
+    }
+    float step = static_cast<float>(frameTime);
+    Camera::instance().applyView();
+    Backdrop::instance().drawPlay();
+    ropes.drawAll();
+    currentStump->draw(step);
+    currentBull->draw(step);
+    levelBanner.onFrame(step);
+    glutSwapBuffers();
+    glPopMatrix();
+}
+
+void Game::notify(int event)
+{
+    switch (event) {
+    case BullRoped:
+        GameState = LevelComplete;
+        levelBanner.resetTimer();
+        ++ropedCount;
+        break;
+    case BullEscaped:
+        GameState = GameOver;
+        break;
+    default:
+        break;
+    }
+}

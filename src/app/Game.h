@@ -1,0 +1,31 @@
+// The driver of the whole program: the frame clock, the one-time start-up and
+// every frame. One instance, reached through instance(); only the GLUT thread
+// touches it.
+#pragma once
+
+#include <cstdint>
+
+#include "app/GameState.h"
+
+class Game {
+public:
+    static Game& instance();
+
+    void tick();                      // reads GLUT's clock; once at the start of every frame
+    void tickAt(int32_t nowMs);       // the tick itself, for a given clock reading
+    double getFrameTime() const;
+    void startUp();                   // once, before the main loop
+    void update();                    // advances the world by one frame
+    void display();                   // one whole frame, swap included
+
+    // The bull reports its progression here; uses no field of the game.
+    static void notify(int event);
+
+    int32_t lastTimeMs;     // GLUT elapsed milliseconds at the previous tick
+    int32_t currentTimeMs;  // GLUT elapsed milliseconds read by the current tick
+    double frameTime;       // seconds between the last two ticks, at most 0.12
+    bool running;           // set as the last step of start-up; the world moves only then
+
+private:
+    Game();
+};

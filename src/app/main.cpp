@@ -1,0 +1,63 @@
+// Entry point: opens the one window, registers the handlers and hands control
+// to GLUT's main loop for good.
+#include <GL/glut.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "app/Game.h"
+#include "app/SwapControl.h"
+#include "gfx/Camera.h"
+#include "input/InputHandlers.h"
+
+namespace {
+void onReshape(int width, int height)
+{
+    Camera::instance().reshape(width, height);
+}
+
+void onDisplay()
+{
+    Game::instance().display();
+}
+
+void onIdle()
+{
+    glutPostRedisplay();
+}
+}
+
+int main(int argc, char** argv)
+{
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitWindowSize(800, 600);
+    glutCreateWindow("Stampedo");
+    disableSwapWait();
+    glutPositionWindow(100, 100);
+
+    glutReshapeFunc(onReshape);
+    glutDisplayFunc(onDisplay);
+    glutIdleFunc(onIdle);
+    glutMotionFunc(onMouseMotion);
+    glutPassiveMotionFunc(onPassiveMotion);
+    glutMouseFunc(onMouseButton);
+    glutKeyboardFunc(onKey);
+    glutKeyboardUpFunc(onOtherKey);
+    glutSpecialFunc(onOtherKey);
+    glutSpecialUpFunc(onOtherKey);
+    glutIgnoreKeyRepeat(1);
+
+    // A font that cannot be built is the one failure that stops the game:
+    // say why, rather than leaving the player with a bare abort.
+    try {
+        Game::instance().startUp();
+    } catch (const std::runtime_error& error) {
+        fprintf(stderr, "Stampedo: %s\n", error.what());
+        return 1;
+    }
+
+    glutMainLoop();
+    return 0;
+}

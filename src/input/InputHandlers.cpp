@@ -1,0 +1,39 @@
+#include "input/InputHandlers.h"
+
+#include <cstdlib>
+
+#include "input/Mouse.h"
+
+namespace {
+const unsigned char escapeKey = 27;
+}
+
+void onMouseButton(int button, int state, int x, int y)
+{
+    Mouse::instance().onButton(button, state, x, y);
+}
+
+void onMouseMotion(int x, int y)
+{
+    Mouse::instance().onMotion(x, y);
+}
+
+void onPassiveMotion(int x, int y)
+{
+    Mouse::instance().onMotion(x, y);
+}
+
+void onKey(unsigned char key, int, int)
+{
+    if (key == escapeKey) {
+        exit(0);
+    }
+}
+
+void onOtherKey(unsigned char, int, int)
+{
+}
+
+void onOtherKey(int, int, int)
+{
+}

@@ -1,0 +1,45 @@
+#include "input/Mouse.h"
+
+#include <GL/glut.h>
+
+#include "app/GameState.h"
+#include "gfx/Camera.h"
+#include "input/PointerRouting.h"
+
+Mouse& Mouse::instance()
+{
+    static Mouse* mouse = new Mouse();
+    return *mouse;
+}
+
+void Mouse::onButton(int, int state, int, int)
+{
+    // Any button counts alike, and where it was pressed does not matter.
+    if (state == GLUT_DOWN && GameState != Playing && switchScreenOnPress()) {
+        return;
+    }
+    checkGameOverClick();
+}
+
+void Mouse::onMotion(int x, int y)
+{
+    setPointer(x, y);
+    routePointer(worldX, worldY);
+}
+
+void Mouse::setPointer(double px, double py)
+{
+    // GLUT reports positions outside the window while a button is held.
+    const Camera& camera = Camera::instance();
+    if (px < 0) {
+        px = 0;
+    } else if (px > camera.windowWidth) {
+        px = camera.windowWidth;
+    }
+    if (py < 0) {
+        py = 0;
+    } else if (py > camera.windowHeight) {
+        py = camera.windowHeight;
+    }
+    camera.windowToWorld(px, py, worldX, worldY);
+}

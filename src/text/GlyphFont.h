@@ -1,0 +1,26 @@
+// A TrueType font rendered once, at start-up, into one texture and one display
+// list per character code 0 to 127. Calling list listBase + c draws character
+// c at the pen position and moves the pen right by its advance.
+#pragma once
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <GL/gl.h>
+
+class GlyphFont {
+public:
+    static GlyphFont& instance();
+
+    // Throws std::runtime_error naming the FreeType step that failed.
+    void build(const char* path, unsigned int height);
+
+    float height = 0.0f;         // the character size in points
+    GLuint* textures = nullptr;  // 128 texture names, one per character code
+    GLuint listBase = 0;         // list of character c is listBase + c
+
+private:
+    GlyphFont() = default;
+};
+
+void buildGlyph(FT_Face face, unsigned char code, GLuint listBase, GLuint* textures);

@@ -1,0 +1,5 @@
+#include "text/TextPrinter.h"
+
+void printText(const GlyphFont&, const char*, ...)
+{
+}

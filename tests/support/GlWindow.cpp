@@ -1,0 +1,42 @@
+#include "support/GlWindow.h"
+
+#include <GL/freeglut.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "gfx/Camera.h"
+
+namespace {
+bool windowOpen = false;
+
+void ignoreDisplay()
+{
+}
+}
+
+void openGameWindow()
+{
+    if (windowOpen) {
+        return;
+    }
+    if (chdir(STAMPEDO_DATA_DIR) != 0) {
+        abort();
+    }
+    int argc = 1;
+    char name[] = "stampedo-test";
+    char* argv[] = {name, nullptr};
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitWindowSize(800, 600);
+    glutCreateWindow("Stampedo");
+    glutDisplayFunc(ignoreDisplay);
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
+    Camera::instance().reshape(800, 600);
+    windowOpen = true;
+}
+
+void pumpEvents()
+{
+    glutMainLoopEvent();
+}

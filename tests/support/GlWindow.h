@@ -1,0 +1,10 @@
+// A real GLUT window with a current GL context for tests that draw, made the
+// way the game makes its own. Needs an X display (the test script starts Xvfb).
+#pragma once
+
+// Creates the window once per process; later calls only make sure the
+// camera has been set up. The working directory becomes the game's data/.
+void openGameWindow();
+
+// Lets GLUT deliver pending window events (reshape, expose).
+void pumpEvents();
