@@ -21,6 +21,9 @@ public:
     void onCircled() override;
     Point hitPoint() override;
     void planDash();  // ends the current dash and plans the next
+    void moveAlongDash(float f);   // to fraction f of the way from start to target
+    void animate(float frameTime); // body frames: at most one change per call
+    void swingLegs();              // one degree per drawn frame
 
     float swingA;      // degrees, first and third legs
     float swingB;      // degrees, second and fourth legs

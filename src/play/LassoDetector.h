@@ -26,4 +26,7 @@ public:
     float radius;   // half-width of the bands and of the dead square, world units
     float timeLeft; // seconds left in the current gesture window
     Lassoable& owner;
+
+private:
+    void clearSides();
 };

@@ -1,8 +1,20 @@
 #include "play/Rope.h"
 
+#include <GL/gl.h>
+
 #include <cstddef>
 
+#include "gfx/SpriteSet.h"
+#include "play/ChainLayout.h"
+
 RopeList ropes;
+
+namespace {
+const float unplaced = -1.0f;
+const float radiansToDegrees = 57.29577951308232f;
+const float linkLength = 3.5f;
+const float linkWidth = 2.0f;
+}
 
 void RopeSegment::setFreeEnd(float x, float y)
 {
@@ -10,8 +22,37 @@ void RopeSegment::setFreeEnd(float x, float y)
     y2 = y;
 }
 
+bool RopeSegment::refreshEnds()
+{
+    if (anchor2 == nullptr && x2 == unplaced && y2 == unplaced) {
+        return false;
+    }
+    if (anchor1 == nullptr && x1 == unplaced && y1 == unplaced) {
+        return false;
+    }
+    // The roped bull holds end 2 even while the pointer still moves it.
+    if (anchor2 != nullptr) {
+        Point end2 = anchor2->hitPoint();
+        x2 = end2.x;
+        y2 = end2.y;
+    }
+    if (anchor1 != nullptr) {
+        Point end1 = anchor1->hitPoint();
+        x1 = end1.x;
+        y1 = end1.y;
+    }
+    return true;
+}
+
 void RopeSegment::draw()
 {
+    if (!refreshEnds()) {
+        return;
+    }
+    ChainLayout layout = layChain(x1, y1, x2, y2);
+    for (const Point& link : layout.links) {
+        drawLink(link.x, link.y, layout.angle);
+    }
 }
 
 RopeSegment* RopeList::lastSegment()
@@ -40,6 +81,13 @@ void RopeList::drawAll()
     }
 }
 
-void drawLink(float, float, float)
+void drawLink(float x, float y, float angle)
 {
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix(); {
+        glTranslatef(x, y, 0);
+        glRotatef(angle * radiansToDegrees, 0, 0, 1);
+        glScalef(linkLength, linkWidth, 0);
+        glCallList(sprites->chainLink);
+    } glPopMatrix();
 }

@@ -17,6 +17,9 @@ struct RopeSegment {
 
     void setFreeEnd(float x, float y);
     void draw();  // refreshes the ends from the anchors, then draws the chain
+    // False, changing nothing, while an end without an anchor is unplaced;
+    // otherwise moves each anchored end to its anchor's hit point.
+    bool refreshEnds();
 };
 
 class RopeList {

@@ -1,26 +1,76 @@
 #include "play/Stump.h"
 
+#include <GL/gl.h>
+
+#include <cstdlib>
+
+#include "gfx/SpriteSet.h"
+#include "play/Rope.h"
+
 Stump* currentStump = nullptr;
+
+namespace {
+const int frameCount = 5;
+const float drawnSize = 8.0f;
+// Draws of k up to this are drawn again: k = 20 would be exactly 0.05 s. The
+// test is on the whole number so no float rounding of k / 400 can let it by.
+const int slowestRejectedDraw = 20;
+}
 
 Stump* Stump::spawn()
 {
-    return new Stump(0, 0);
+    // Two separate statements: the first draw is y, the second x.
+    int y = rand() % 50 + 5;
+    int x = rand() % 80 - 40;
+    return new Stump(static_cast<float>(x), static_cast<float>(y));
 }
 
 Stump::Stump(float x, float y)
-    : x(x), y(y), frameInterval(0.25f), frameTimer(0), frameIndex(0)
+    : x(x), y(y), frameInterval(0), frameTimer(0), frameIndex(0)
 {
+    int k = rand() % 100;
+    while (k <= slowestRejectedDraw) {
+        k = rand() % 100;
+    }
+    // k * 0.01 * 0.25, computed as k / 400 in double: the nearest float to it.
+    frameInterval = static_cast<float>(k / 400.0);
+    frameIndex = rand() % frameCount;
+    // Last, so the detector's call of hitPoint sees the finished stump.
     detector = std::make_unique<LassoDetector>(*this);
+    detector->setCentre(x, y);
 }
 
 Stump::~Stump() = default;
 
-void Stump::draw(float)
+void Stump::animate(float frameTime)
 {
+    frameTimer += frameTime;
+    if (frameTimer > frameInterval) {
+        frameTimer = 0;
+        ++frameIndex;
+        if (frameIndex >= frameCount) {
+            frameIndex = 0;
+        }
+    }
+}
+
+void Stump::draw(float frameTime)
+{
+    animate(frameTime);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix(); {
+        glTranslatef(x, y, 0);
+        glScalef(drawnSize, drawnSize, 0);
+        glCallList(sprites->stumpFrames[frameIndex]);
+    } glPopMatrix();
 }
 
 void Stump::onCircled()
 {
+    // One rope at a time: circling again while it exists changes nothing.
+    if (ropes.lastSegment() == nullptr) {
+        ropes.addSegment(this);
+    }
 }
 
 Point Stump::hitPoint()

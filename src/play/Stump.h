@@ -15,6 +15,7 @@ public:
     ~Stump() override;
 
     void draw(float frameTime);  // advances the animation and draws
+    void animate(float frameTime);  // at most one frame change per call
     void onCircled() override;
     Point hitPoint() override;
 
