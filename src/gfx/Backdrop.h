@@ -3,6 +3,14 @@
 // One instance, reached through instance(); drawn only by the frame.
 #pragma once
 
+// Where a picture's unit square goes: its centre and its whole-number size.
+struct BackdropPlacement {
+    double centerX;
+    double centerY;
+    double width;
+    double height;
+};
+
 class Backdrop {
 public:
     static Backdrop& instance();
@@ -13,6 +21,8 @@ public:
     void drawPlay();          // leaves texturing, blending and the alpha test on for the sprites
     void drawTitle();
     void drawInstructions();
+
+    BackdropPlacement placement() const;
 
     double rectLeft = 0.0;
     double rectRight = 0.0;
@@ -28,4 +38,6 @@ public:
 
 private:
     Backdrop() = default;
+    void drawScreen(int list);
+    void drawPlaced(int list);
 };
