@@ -1,16 +1,95 @@
 #include "text/GlyphFont.h"
 
+#include FT_GLYPH_H
+
+#include <stdexcept>
+
+#include "text/GlyphList.h"
+#include "text/GlyphTexels.h"
+
+namespace {
+const unsigned int glyphCount = 128;
+const FT_UInt dotsPerInch = 96;
+
+// The FreeType library and face live only while the font is built; they are
+// released however the build ends.
+struct FreeTypeSession {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+
+    FreeTypeSession() = default;
+    FreeTypeSession(const FreeTypeSession&) = delete;
+    FreeTypeSession& operator=(const FreeTypeSession&) = delete;
+
+    ~FreeTypeSession()
+    {
+        if (face != nullptr) {
+            FT_Done_Face(face);
+        }
+        if (library != nullptr) {
+            FT_Done_FreeType(library);
+        }
+    }
+};
+}
+
 GlyphFont& GlyphFont::instance()
 {
     static GlyphFont* font = new GlyphFont();
     return *font;
 }
 
-void GlyphFont::build(const char*, unsigned int size)
+void GlyphFont::build(const char* path, unsigned int size)
 {
+    if (textures == nullptr) {
+        textures = new GLuint[glyphCount];
+    }
     height = static_cast<float>(size);
+
+    FreeTypeSession freeType;
+    if (FT_Init_FreeType(&freeType.library) != 0) {
+        throw std::runtime_error("FT_Init_FreeType failed");
+    }
+    if (path == nullptr || FT_New_Face(freeType.library, path, 0, &freeType.face) != 0) {
+        throw std::runtime_error("FT_New_Face failed (there is probably a problem with your font file)");
+    }
+    // Points at 96 dpi in 26.6 fixed point: 72 points make an em of 96 pixels.
+    FT_F26Dot6 charSize = static_cast<FT_F26Dot6>(size) * 64;
+    FT_Set_Char_Size(freeType.face, charSize, charSize, dotsPerInch, dotsPerInch);
+
+    listBase = glGenLists(glyphCount);
+    glGenTextures(glyphCount, textures);
+    for (unsigned int code = 0; code < glyphCount; ++code) {
+        buildGlyph(freeType.face, static_cast<unsigned char>(code), listBase, textures);
+    }
 }
 
-void buildGlyph(FT_Face, unsigned char, GLuint, GLuint*)
+void buildGlyph(FT_Face face, unsigned char code, GLuint listBase, GLuint* textures)
 {
+    FT_UInt index = FT_Get_Char_Index(face, code);
+    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) {
+        throw std::runtime_error("FT_Load_Glyph failed");
+    }
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(face->glyph, &glyph) != 0) {
+        throw std::runtime_error("FT_Get_Glyph failed");
+    }
+    // Whole pixels, rounded down: the shift keeps the sign.
+    int advance = static_cast<int>(face->glyph->advance.x >> 6);
+
+    // A glyph that cannot be rendered (FreeType out of memory) is drawn as
+    // nothing but still moves the pen, so the rest of the line keeps its place.
+    GlyphTexels texels;
+    int left = 0;
+    int top = 0;
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {
+        FT_BitmapGlyph bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
+        left = bitmapGlyph->left;
+        top = bitmapGlyph->top;
+        texels = expandBitmap(face->glyph->library, bitmapGlyph->bitmap);
+    }
+    FT_Done_Glyph(glyph);
+
+    uploadGlyphTexture(textures[code], texels);
+    compileGlyphList(listBase + code, textures[code], texels, left, top, advance);
 }

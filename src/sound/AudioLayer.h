@@ -1,0 +1,27 @@
+// The game's small audio layer over SDL2_mixer, with the four calls the music
+// player makes: start the output, open a music file as a stream, play it, free
+// it. A stream is a number; 0 is no stream, and calls on it do nothing. Only
+// the music player (sound/Music) calls these. Nothing here ever prints.
+#pragma once
+
+#include <cstdint>
+
+const uint32_t streamLoop = 4;       // at its end the stream starts again
+const uint32_t streamEffects = 128;  // accepted; the layer applies no effects
+
+// Opens the default output (device 1, or -1) at freq Hz, 16-bit stereo; any
+// other device number is no output. flags, win and clsid mean nothing here.
+// False when no output could be opened: streams then cannot be created.
+bool BASS_Init(int device, uint32_t freq, uint32_t flags, void* win, const void* clsid);
+
+// A stream of a whole music file (MP3 among others): mem false, offset and
+// length 0. Anything else, a missing or undecodable file, or no output gives 0.
+uint32_t BASS_StreamCreateFile(bool mem, const char* file, uint64_t offset, uint64_t length,
+                               uint32_t flags);
+
+// Starts the stream, replacing whatever played; with restart false a stream
+// that is already playing goes on where it is. False for an unknown handle.
+bool BASS_ChannelPlay(uint32_t handle, bool restart);
+
+// Stops the stream if it plays and frees it; the handle is unknown afterwards.
+bool BASS_StreamFree(uint32_t handle);
