@@ -1,0 +1,277 @@
+// Building the glyph font from a real TrueType file in a real GL context: the
+// error messages, all 128 codes, the letter A drawn as FreeType renders it,
+// and a glyph that FreeType cannot render for want of memory.
+#include <gtest/gtest.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_MODULE_H
+
+#include <GL/gl.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "TextTestSupport.h"
+#include "support/GlWindow.h"
+#include "text/GlyphFont.h"
+#include "text/GlyphTexels.h"
+
+namespace {
+
+const char* const badFontMessage = "FT_New_Face failed (there is probably a problem with your font file)";
+const unsigned int fontSize = 72;
+
+std::string buildError(const char* path)
+{
+    try {
+        GlyphFont::instance().build(path, fontSize);
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+// The same face the font build opens, rendered by FreeType on its own, to
+// compare with what the lists draw.
+class ReferenceFace {
+public:
+    ReferenceFace()
+    {
+        FT_Init_FreeType(&library);
+        FT_New_Face(library, testFontPath().c_str(), 0, &face);
+        FT_Set_Char_Size(face, fontSize * 64, fontSize * 64, 96, 96);
+    }
+
+    ~ReferenceFace()
+    {
+        FT_Done_Face(face);
+        FT_Done_FreeType(library);
+    }
+
+    FT_GlyphSlot render(unsigned char code)
+    {
+        FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_DEFAULT);
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL);
+        return face->glyph;
+    }
+
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+};
+
+class FontBuild : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        openGameWindow();
+        ASSERT_EQ(buildError(testFontPath().c_str()), "no error");
+    }
+
+    void SetUp() override
+    {
+        usePixelProjection();
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_TEXTURE_2D);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glColor4f(0, 0, 0, 1);
+    }
+
+    // Draws list listBase + code at the pen and checks it against FreeType's
+    // own rendering, pixel by pixel, and the pen's move by the advance.
+    void expectDrawnLikeFreeType(GLuint listBase, unsigned char code)
+    {
+        const int penX = 100;
+        const int penY = 300;
+        ReferenceFace reference;
+        FT_GlyphSlot slot = reference.render(code);
+        const FT_Bitmap& bitmap = slot->bitmap;
+        glTranslatef(penX, penY, 0);
+        glCallList(listBase + code);
+
+        float x = 0;
+        float y = 0;
+        modelviewOrigin(x, y);
+        EXPECT_FLOAT_EQ(x, static_cast<float>(penX + (slot->advance.x >> 6)));
+        EXPECT_FLOAT_EQ(y, static_cast<float>(penY));
+
+        int left = penX + slot->bitmap_left;
+        int top = penY + slot->bitmap_top;
+        const int margin = 4;
+        PixelBlock block(left - margin, top - static_cast<int>(bitmap.rows) - margin,
+                         static_cast<int>(bitmap.width) + 2 * margin,
+                         static_cast<int>(bitmap.rows) + 2 * margin);
+        int inked = 0;
+        for (int py = block.y0; py < block.y0 + block.height; ++py) {
+            for (int px = block.x0; px < block.x0 + block.width; ++px) {
+                int column = px - left;
+                int row = top - 1 - py;
+                int coverage = 0;
+                if (column >= 0 && row >= 0 && column < static_cast<int>(bitmap.width) &&
+                    row < static_cast<int>(bitmap.rows)) {
+                    coverage = bitmap.buffer[row * bitmap.pitch + column];
+                }
+                inked += coverage > 128 ? 1 : 0;
+                ASSERT_NEAR(block.at(px, py), 255 - coverage, 3) << "pixel " << px << "," << py;
+            }
+        }
+        if (code == 'A') {
+            EXPECT_GT(inked, 300) << "the A should be a solid letter at 96 pixels an em";
+        }
+    }
+};
+
+TEST(FontFile, MissingOrBrokenFilesNameTheFaceStep)
+{
+    openGameWindow();
+    std::string notAFont = std::string(STAMPEDO_TEST_DIR) + "/text/FontBuildTest.cpp";
+    for (const char* path : {"/nonexistent/fonts/handwriting.ttf", notAFont.c_str(), "", (const char*)nullptr}) {
+        EXPECT_EQ(buildError(path), badFontMessage) << (path ? path : "null path");
+    }
+}
+
+TEST_F(FontBuild, EveryCodeGetsAListAndATextureSizedForItsBitmap)
+{
+    GlyphFont& font = GlyphFont::instance();
+    EXPECT_EQ(font.height, 72.0f);
+    ReferenceFace reference;
+    for (unsigned int code = 0; code < 128; ++code) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(glIsList(font.listBase + code));
+        ASSERT_TRUE(glIsTexture(font.textures[code]));
+        const FT_Bitmap& bitmap = reference.render(static_cast<unsigned char>(code))->bitmap;
+        glBindTexture(GL_TEXTURE_2D, font.textures[code]);
+        GLint width = 0;
+        GLint height = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        EXPECT_EQ(width, static_cast<GLint>(textureSide(bitmap.width)));
+        EXPECT_EQ(height, static_cast<GLint>(textureSide(bitmap.rows)));
+        GLint filter = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        EXPECT_EQ(filter, GL_LINEAR);
+    }
+}
+
+TEST_F(FontBuild, TheListOfADrawsTheLetterAndMovesThePen)
+{
+    expectDrawnLikeFreeType(GlyphFont::instance().listBase, 'A');
+}
+
+TEST_F(FontBuild, CharactersWithDescendersAndEmptyBitmapsKeepTheirPlaces)
+{
+    for (unsigned char code : {'g', ' ', 'j', '\t'}) {
+        SCOPED_TRACE(code);
+        SetUp();
+        expectDrawnLikeFreeType(GlyphFont::instance().listBase, code);
+    }
+}
+
+// FreeType's memory, failing on demand: every allocation after the armed
+// count fails. It counts live blocks to show that nothing is left behind.
+struct FailingMemory {
+    FT_MemoryRec_ record{};
+    long allowed = -1;  // allocations still allowed; -1 for no limit
+    long live = 0;
+
+    static void* allocate(FT_Memory memory, long size)
+    {
+        FailingMemory* self = static_cast<FailingMemory*>(memory->user);
+        if (self->allowed == 0) {
+            return nullptr;
+        }
+        if (self->allowed > 0) {
+            --self->allowed;
+        }
+        ++self->live;
+        return malloc(static_cast<size_t>(size));
+    }
+
+    static void release(FT_Memory memory, void* block)
+    {
+        --static_cast<FailingMemory*>(memory->user)->live;
+        free(block);
+    }
+
+    static void* reallocate(FT_Memory memory, long, long newSize, void* block)
+    {
+        FailingMemory* self = static_cast<FailingMemory*>(memory->user);
+        if (self->allowed == 0) {
+            return nullptr;
+        }
+        return realloc(block, static_cast<size_t>(newSize));
+    }
+
+    FailingMemory()
+    {
+        record.user = this;
+        record.alloc = allocate;
+        record.free = release;
+        record.realloc = reallocate;
+    }
+};
+
+TEST_F(FontBuild, AGlyphFreeTypeCannotRenderIsEmptyButStillMovesThePen)
+{
+    FailingMemory memory;
+    FT_Library library = nullptr;
+    ASSERT_EQ(FT_New_Library(&memory.record, &library), 0);
+    FT_Add_Default_Modules(library);
+    FT_Face face = nullptr;
+    ASSERT_EQ(FT_New_Face(library, testFontPath().c_str(), 0, &face), 0);
+    FT_Set_Char_Size(face, fontSize * 64, fontSize * 64, 96, 96);
+    GLuint listBase = glGenLists(128);
+    GLuint textures[128];
+    glGenTextures(128, textures);
+
+    int emptyGlyphs = 0;
+    bool rendered = false;
+    for (long allowed = 0; allowed < 10000 && !rendered; ++allowed) {
+        // A first build fills FreeType's caches, so that the armed build
+        // makes the same allocations each time and some fail while rendering.
+        memory.allowed = -1;
+        buildGlyph(face, 'A', listBase, textures);
+        memory.allowed = allowed;
+        try {
+            buildGlyph(face, 'A', listBase, textures);
+            memory.allowed = -1;
+            GLint width = 0;
+            glBindTexture(GL_TEXTURE_2D, textures['A']);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+            if (width == 1) {
+                ++emptyGlyphs;
+                SetUp();
+                glTranslatef(100, 300, 0);
+                glCallList(listBase + 'A');
+                float x = 0;
+                float y = 0;
+                modelviewOrigin(x, y);
+                EXPECT_FLOAT_EQ(x, 100.0f + (face->glyph->advance.x >> 6));
+                PixelBlock block(90, 280, 120, 120);
+                for (unsigned char value : block.rgb) {
+                    ASSERT_EQ(value, 255) << "the empty glyph drew something";
+                }
+            } else {
+                rendered = true;
+            }
+        } catch (const std::runtime_error& error) {
+            memory.allowed = -1;
+            std::string message = error.what();
+            EXPECT_TRUE(message == "FT_Load_Glyph failed" || message == "FT_Get_Glyph failed") << message;
+        }
+    }
+    EXPECT_TRUE(rendered);
+    EXPECT_GT(emptyGlyphs, 0) << "no allocation failure reached the rendering step";
+    SetUp();
+    expectDrawnLikeFreeType(listBase, 'A');
+
+    FT_Done_Face(face);
+    FT_Done_Library(library);
+    EXPECT_EQ(memory.live, 0) << "FreeType blocks left behind by a failed glyph";
+}
+
+}
