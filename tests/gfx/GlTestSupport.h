@@ -1,0 +1,46 @@
+// Helpers for the picture tests that draw: the drawing state the game sets at
+// start-up, reading textures back, and moving into a directory of pictures.
+#pragma once
+
+#include <GL/gl.h>
+
+#include <string>
+#include <vector>
+
+#include "support/Pixels.h"
+
+// The game's start-up drawing state (cull back faces, CCW front, depth test),
+// the camera's view loaded, and the back buffer cleared to the given colour.
+void startGameFrame(float red, float green, float blue);
+
+// Draws a list under translate(x, y) and scale(w, h), as the play objects do.
+void drawListAt(int list, double x, double y, double width, double height);
+
+struct LevelSize {
+    int width;
+    int height;
+};
+LevelSize textureLevelSize(int texture, int level);
+GLint textureLevelParameter(int texture, int level, GLenum parameter);
+GLint textureParameter(int texture, GLenum parameter);
+// RGBA bytes of one mipmap level.
+std::vector<int> textureTexels(int texture, int level);
+
+// The texture a display list binds, found by running it.
+int textureBoundBy(int list);
+
+// Switches the working directory for the life of the object.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::string& path);
+    ~WorkingDirectory();
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+private:
+    std::string previous;
+};
+
+// Window pixel of a world point under the game's camera (1 unit = 8 pixels).
+int windowX(double worldX);
+int windowY(double worldY);

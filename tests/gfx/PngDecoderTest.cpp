@@ -1,0 +1,179 @@
+// Decoding picture files without GL: every picture kind the game may ship,
+// and every kind of broken file, which must fail quietly and leak nothing.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "DecodeCases.h"
+#include "PngFixtures.h"
+#include "gfx/PngDecoder.h"
+#include "gfx/PngFile.h"
+
+namespace {
+std::vector<int> pixelsOf(const Picture& picture)
+{
+    return std::vector<int>(picture.pixels.begin(), picture.pixels.end());
+}
+
+std::vector<unsigned char> goodPng()
+{
+    PngSpec spec;
+    spec.width = 16;
+    spec.height = 16;
+    for (int i = 0; i < 16 * 16; ++i) {
+        spec.samples.insert(spec.samples.end(), {i % 256, (i * 7) % 256, (i * 13) % 256});
+    }
+    return encodePng(spec);
+}
+
+std::vector<unsigned char> cut(std::vector<unsigned char> bytes, std::size_t size)
+{
+    bytes.resize(size);
+    return bytes;
+}
+}
+
+TEST(PngDecoder, DecodesEveryPictureKindToRgbOrRgba)
+{
+    for (const DecodeCase& c : decodeCases()) {
+        SCOPED_TRACE(c.name);
+        std::vector<unsigned char> bytes = encodePng(c.spec);
+        Picture picture;
+        ASSERT_TRUE(decodePng(bytes.data(), bytes.size(), picture));
+        EXPECT_EQ(picture.width, c.spec.width);
+        EXPECT_EQ(picture.height, c.spec.height);
+        EXPECT_EQ(picture.channels, c.channels);
+        EXPECT_EQ(pixelsOf(picture), c.pixels);
+    }
+}
+
+TEST(PngDecoder, ReadsTheSamePictureFromAFile)
+{
+    ScratchDir dir;
+    std::vector<unsigned char> bytes = goodPng();
+    std::string path = dir.write("picture.png", bytes);
+    Picture fromFile;
+    Picture fromMemory;
+    ASSERT_TRUE(loadPngFile(path.c_str(), fromFile));
+    ASSERT_TRUE(decodePng(bytes.data(), bytes.size(), fromMemory));
+    EXPECT_EQ(fromFile.width, 16);
+    EXPECT_EQ(fromFile.pixels, fromMemory.pixels);
+}
+
+TEST(PngDecoder, RefusesBrokenBytesQuietly)
+{
+    std::vector<unsigned char> good = goodPng();
+    std::size_t data = findChunk(good, "IDAT");
+    std::size_t end = findChunk(good, "IEND");
+    ASSERT_NE(data, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+
+    std::vector<unsigned char> badIdatCrc = good;
+    breakCrc(badIdatCrc, "IDAT");
+    std::vector<unsigned char> badHeaderCrc = good;
+    breakCrc(badHeaderCrc, "IHDR");
+    std::vector<unsigned char> scrambledData = good;
+    scrambleChunk(scrambledData, "IDAT");
+    std::vector<unsigned char> noPalette = encodePng([] {
+        PngSpec spec;
+        spec.colorType = PNG_COLOR_TYPE_PALETTE;
+        spec.samples = {0};
+        spec.palette = {{1, 2, 3}};
+        return spec;
+    }());
+    std::size_t plte = findChunk(noPalette, "PLTE");
+    noPalette.erase(noPalette.begin() + plte, noPalette.begin() + plte + 12 + 3);
+
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}},
+        {"notAPng", {'h', 'e', 'l', 'l', 'o', ' ', 'b', 'u', 'l', 'l', '\n'}},
+        {"signatureOnly", cut(good, 8)},
+        {"cutInHeader", cut(good, 20)},
+        {"cutInImageData", cut(good, data + 8 + 10)},
+        {"cutBeforeEnd", cut(good, end)},
+        {"headerCrcWrong", badHeaderCrc},
+        {"imageDataCrcWrong", badIdatCrc},
+        {"imageDataScrambled", scrambledData},
+        {"paletteMissing", noPalette},
+        {"noImageData", headerOnlyPng(4, 4)},
+        {"zeroWidth", headerOnlyPng(0, 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture picture;
+        picture.width = 99;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        bool decoded = decodePng(c.bytes.data(), c.bytes.size(), picture);
+        std::string out = testing::internal::GetCapturedStdout();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(decoded);
+        EXPECT_EQ(picture.width, 0);
+        EXPECT_TRUE(picture.pixels.empty());
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(err, "");
+    }
+}
+
+// A hostile header must not make the game reserve memory for it: these are
+// refused from the header alone, before any pixel memory is taken.
+TEST(PngDecoder, RefusesAbsurdSizesFromTheHeader)
+{
+    struct Case {
+        uint32_t width;
+        uint32_t height;
+    };
+    const Case cases[] = {{100000, 100000}, {maxPictureSide + 1, 1}, {1, maxPictureSide + 1}, {8000, 8000},
+                          {0x7fffffff, 0x7fffffff}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        std::vector<unsigned char> bytes = headerOnlyPng(c.width, c.height);
+        Picture picture;
+        EXPECT_FALSE(decodePng(bytes.data(), bytes.size(), picture));
+    }
+}
+
+TEST(PngDecoder, LargestAllowedPictureStillLoads)
+{
+    PngSpec spec;
+    spec.width = maxPictureSide;
+    spec.height = static_cast<int>(maxPicturePixels / maxPictureSide);
+    spec.colorType = PNG_COLOR_TYPE_GRAY;
+    spec.bitDepth = 1;
+    spec.samples.assign(static_cast<std::size_t>(spec.width) * spec.height, 0);
+    spec.samples.back() = 1;
+    std::vector<unsigned char> bytes = encodePng(spec);
+    Picture picture;
+    ASSERT_TRUE(decodePng(bytes.data(), bytes.size(), picture));
+    EXPECT_EQ(picture.width, spec.width);
+    EXPECT_EQ(picture.pixel(spec.width - 1, spec.height - 1)[0], 255);
+}
+
+TEST(PngFile, RefusesWhatIsNotAReadablePictureFile)
+{
+    ScratchDir dir;
+    std::vector<unsigned char> good = goodPng();
+    std::string empty = dir.write("empty.png", {});
+    std::string truncated = dir.write("truncated.png", cut(good, good.size() / 2));
+    std::string text = dir.write("text.png", {'n', 'o', 'p', 'e'});
+    std::string directory = dir.makeDir("folder.png");
+    std::string pipe = dir.path("pipe.png");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);  // opening must not wait for a writer
+
+    for (const std::string& path :
+         {dir.path("missing.png"), empty, truncated, text, directory, pipe, std::string("")}) {
+        SCOPED_TRACE(path);
+        Picture picture;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        bool loaded = loadPngFile(path.c_str(), picture);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_FALSE(loaded);
+        EXPECT_TRUE(picture.pixels.empty());
+    }
+}
