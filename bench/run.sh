@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The benchmark: builds a release of the game and the floor program in
+# build/bench, then compares them on a private Xvfb screen with Mesa's
+# software renderer (frame rate in play, start-up, peak memory).
+#   bench/run.sh [rounds]      (default 5)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build/bench"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSTAMPEDO_TESTS=OFF >/dev/null
+cmake --build "$build" -j2 --target stampedo floor swapcount soak_inprocess >/dev/null
+export LIBGL_ALWAYS_SOFTWARE=1
+exec "$root/scripts/with-xvfb.sh" /usr/bin/python3 "$root/bench/bench.py" \
+    "$build/stampedo" "$build/bench/floor" "$build/bench/swapcount.so" "$root/data" "${1:-5}"
