@@ -9,6 +9,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,7 @@
 #include "support/GlWindow.h"
 #include "text/GlyphFont.h"
 #include "text/GlyphTexels.h"
+#include "text/TextPrinter.h"
 
 namespace {
 
@@ -272,6 +274,82 @@ TEST_F(FontBuild, AGlyphFreeTypeCannotRenderIsEmptyButStillMovesThePen)
     FT_Done_Face(face);
     FT_Done_Library(library);
     EXPECT_EQ(memory.live, 0) << "FreeType blocks left behind by a failed glyph";
+}
+
+TEST_F(FontBuild, PrintedTextLiesOverEverythingInTheCallersColour)
+{
+    const float originX = 100;
+    const float originY = 300;
+    const float scale = 0.25f;
+    // A red square nearer to the eye than the text, with depth testing on:
+    // the text must still cover it.
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glColor4f(1, 0, 0, 1);
+    glBegin(GL_QUADS); {
+        glVertex3f(0, 0, 0.5f);
+        glVertex3f(400, 0, 0.5f);
+        glVertex3f(400, 500, 0.5f);
+        glVertex3f(0, 500, 0.5f);
+    } glEnd();
+
+    glColor4f(0, 0, 1, 1);
+    glTranslatef(originX, originY, 0);
+    glScalef(scale, scale, 0);
+    printText(GlyphFont::instance(), "level %i", 3);
+    glDisable(GL_DEPTH_TEST);
+
+    // Where FreeType puts the ink of "level 3", pen by pen, at a quarter size.
+    ReferenceFace reference;
+    int pen = 0;
+    int inkLeft = 1 << 20;
+    int inkRight = -(1 << 20);
+    int inkTop = -(1 << 20);
+    int inkBottom = 1 << 20;
+    for (char c : std::string("level 3")) {
+        FT_GlyphSlot slot = reference.render(static_cast<unsigned char>(c));
+        if (slot->bitmap.width > 0) {
+            inkLeft = std::min(inkLeft, pen + slot->bitmap_left);
+            inkRight = std::max(inkRight, pen + slot->bitmap_left + static_cast<int>(slot->bitmap.width));
+            inkTop = std::max(inkTop, slot->bitmap_top);
+            inkBottom = std::min(inkBottom, slot->bitmap_top - static_cast<int>(slot->bitmap.rows));
+        }
+        pen += static_cast<int>(slot->advance.x >> 6);
+    }
+
+    PixelBlock block(0, 200, 400, 200);
+    int seenLeft = 1 << 20;
+    int seenRight = -(1 << 20);
+    int seenTop = -(1 << 20);
+    int seenBottom = 1 << 20;
+    int solid = 0;
+    int blended = 0;
+    for (int y = block.y0; y < block.y0 + block.height; ++y) {
+        for (int x = block.x0; x < block.x0 + block.width; ++x) {
+            const unsigned char* rgb = &block.rgb[((y - block.y0) * block.width + (x - block.x0)) * 3];
+            if (rgb[0] == 255 && rgb[2] == 0) {
+                continue;
+            }
+            EXPECT_EQ(rgb[1], 0) << "only red and blue mix here, at " << x << "," << y;
+            // Coverage a leaves red 255 (1 - a); blue is darker at the edges,
+            // since the texture's luminance (also a) modulates the colour.
+            EXPECT_LE(rgb[0] + rgb[2], 257) << "more than red and blue at " << x << "," << y;
+            solid += rgb[0] < 15 && rgb[2] > 240 ? 1 : 0;
+            blended += rgb[0] > 15 && rgb[0] < 240 ? 1 : 0;
+            seenLeft = std::min(seenLeft, x);
+            seenRight = std::max(seenRight, x + 1);
+            seenTop = std::max(seenTop, y + 1);
+            seenBottom = std::min(seenBottom, y);
+        }
+    }
+    EXPECT_GT(solid, 20);
+    EXPECT_GT(blended, 20);
+    EXPECT_NEAR(seenLeft, originX + scale * inkLeft, 2);
+    EXPECT_NEAR(seenRight, originX + scale * inkRight, 2);
+    EXPECT_NEAR(seenTop, originY + scale * inkTop, 2);
+    EXPECT_NEAR(seenBottom, originY + scale * inkBottom, 2);
 }
 
 }
