@@ -105,6 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"ExpiryOnTheFourthSide",
                  {at(left, 0.06f), at(below, 0.06f), at(right, 0.06f), at(above, 0.06f)}, 0,
                  {false, false, false, true}},
+        // Run down to exactly 0 is expired too.
+        PathCase{"WindowUsedUpExactly",
+                 {at(left, 0.1f), at(below, 0.1f), at(right, 0), at(above, 0)}, 0,
+                 {false, true, true, true}},
         // Eight motions in frames of 30 ms each use 0.24 s: too slow ...
         PathCase{"ManyEventsPerFrameUseTheWindowUp",
                  {at(left, 0.03f), at({-4, 34, 0}, 0.03f), at(above, 0.03f), at({4, 34, 0}, 0.03f),

@@ -38,6 +38,18 @@ TEST_F(RopeTest, UnplacedFreeEndIsNotDrawnAndLeftAlone)
     EXPECT_EQ(segment.y1, 20);
 }
 
+TEST_F(RopeTest, EndOnTheBullIsPlacedEvenBeforeThePointerMoved)
+{
+    Post stump({4, 20});
+    Post bull({-10, 40});
+    ropes.addSegment(&stump);
+    RopeSegment& segment = *ropes.lastSegment();
+    segment.anchor2 = &bull;
+    EXPECT_TRUE(segment.refreshEnds());
+    EXPECT_EQ(segment.x2, -10);
+    EXPECT_EQ(segment.y2, 40);
+}
+
 TEST_F(RopeTest, UnplacedEndOneWithoutAnchorIsNotDrawn)
 {
     RopeSegment segment;
