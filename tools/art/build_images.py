@@ -18,7 +18,8 @@ import chain  # noqa: E402
 import field  # noqa: E402
 import screens  # noqa: E402
 import stump  # noqa: E402
-from common import font_env, render_svg, save_png, save_sprite, svg_doc  # noqa: E402
+from common import (finish_sprite, font_env, render_svg, save_png,  # noqa: E402
+                    save_sprite, svg_doc)
 from flicker import region_changes  # noqa: E402
 
 
@@ -42,11 +43,10 @@ def main():
     sprite("chainlink", chain.link_svg(), chain.PX)
     for i in range(bull.FRAMES):
         name = f"bull{i + 1}"
-        rgba = render_svg(bull.body_svg(i), *bull.BODY_PX, keep(name))
-        save_sprite(rgba, os.path.join(images, name + ".png"))
-        # The mirrors are the very same pixels flipped, not a second drawing.
-        save_sprite(np.ascontiguousarray(rgba[:, ::-1]),
-                    os.path.join(images, name + "r.png"))
+        rgba = finish_sprite(render_svg(bull.body_svg(i), *bull.BODY_PX, keep(name)), name)
+        save_png(rgba, os.path.join(images, name + ".png"))
+        # The mirrors are the very same texels flipped, not a second drawing.
+        save_png(np.ascontiguousarray(rgba[:, ::-1]), os.path.join(images, name + "r.png"))
     for i in range(stump.FRAMES):
         sprite(f"stump{i + 1}", stump.stump_svg(i), (stump.PX, stump.PX))
     sprite("bullLeg", bull.leg_svg(), bull.LEG_PX)

@@ -106,10 +106,15 @@ def save_png(array, path):
     Image.fromarray(array, mode).save(path, format="PNG", compress_level=9)
 
 
+def finish_sprite(rgba, name):
+    """Sprite texels as stored: transparent frame checked, edge colour bled."""
+    check_border(rgba, name)
+    return bleed_edges(rgba)
+
+
 def save_sprite(rgba, path):
-    """Sprite output: transparent frame, bled edge colour, RGBA (colour type 6)."""
-    check_border(rgba, os.path.basename(path))
-    save_png(bleed_edges(rgba), path)
+    """Sprite output: RGBA (colour type 6) with clean edges."""
+    save_png(finish_sprite(rgba, os.path.basename(path)), path)
 
 
 def fmt(v):

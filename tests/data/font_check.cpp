@@ -1,0 +1,80 @@
+// Checks data/fonts/handwriting.ttf as the game's glyph font builds it with
+// FreeType: face 0 opens, maps every printable ASCII code (32..126) to a real
+// glyph, and renders each at 72 pt, 96 dpi into an 8-bit coverage bitmap that
+// shows something (except the space) and advances the pen. Also checks that
+// the font's licence sits beside it.
+//
+// usage: data_font_check DATA_DIR
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s DATA_DIR\n", argv[0]);
+        return 2;
+    }
+    std::string dir = std::string(argv[1]) + "/fonts/";
+    int failures = 0;
+    auto fail = [&](const std::string& what) {
+        std::fprintf(stderr, "FAIL: %s\n", what.c_str());
+        ++failures;
+    };
+
+    FT_Library lib;
+    FT_Face face;
+    if (FT_Init_FreeType(&lib)) return fail("FT_Init_FreeType"), 1;
+    if (FT_New_Face(lib, (dir + "handwriting.ttf").c_str(), 0, &face))
+        return fail("face 0 of handwriting.ttf does not open"), 1;
+    if (!FT_IS_SCALABLE(face)) fail("not a scalable outline font");
+    FT_Set_Char_Size(face, 72 * 64, 72 * 64, 96, 96);
+    int tallest = 0;
+    for (int c = 32; c <= 126; ++c) {
+        std::string ch = "code " + std::to_string(c) + " '" + char(c) + "'";
+        FT_UInt index = FT_Get_Char_Index(face, c);
+        if (index == 0) {
+            fail(ch + " is not mapped");
+            continue;
+        }
+        FT_Glyph glyph;
+        if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) || FT_Get_Glyph(face->glyph, &glyph)) {
+            fail(ch + " does not load");
+            continue;
+        }
+        long advance = face->glyph->advance.x >> 6;
+        if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1)) {
+            fail(ch + " does not render");
+            FT_Done_Glyph(glyph);
+            continue;
+        }
+        const FT_Bitmap& bm = reinterpret_cast<FT_BitmapGlyph>(glyph)->bitmap;
+        long ink = 0;
+        for (unsigned y = 0; y < bm.rows; ++y)
+            for (unsigned x = 0; x < bm.width; ++x) ink += bm.buffer[y * bm.pitch + x] > 127;
+        if (bm.pixel_mode != FT_PIXEL_MODE_GRAY) fail(ch + " is not an 8-bit coverage bitmap");
+        if (c != ' ' && ink == 0) fail(ch + " renders empty");
+        if (advance <= 0) fail(ch + " does not advance the pen");
+        if (int(bm.rows) > tallest) tallest = int(bm.rows);
+        FT_Done_Glyph(glyph);
+    }
+    // 72 pt at 96 dpi is a 96-pixel em; capitals and ascenders come near it.
+    if (tallest < 48 || tallest > 200)
+        fail("glyphs are " + std::to_string(tallest) + " px tall at a 96 px em");
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+
+    std::ifstream licence(dir + "handwriting-LICENSE.txt");
+    std::stringstream text;
+    text << licence.rdbuf();
+    if (text.str().find("SIL Open Font License") == std::string::npos)
+        fail("fonts/handwriting-LICENSE.txt missing or not the font's OFL licence");
+
+    if (failures) return 1;
+    std::printf("font: ok (codes 32..126, tallest glyph %d px)\n", tallest);
+    return 0;
+}

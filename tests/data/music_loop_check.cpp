@@ -1,0 +1,105 @@
+// Plays data/audio/backgroundmusic.mp3 looped through SDL2_mixer, the game's
+// audio library, into SDL's file-writing "disk" audio driver, and checks the
+// captured output across the first restart: it must be the decoded end of the
+// music followed at once by its start, with no gap or step between them.
+//
+// usage: data_music_loop_check DATA_DIR CAPTURE_FILE
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "mp3_decode.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s DATA_DIR CAPTURE_FILE\n", argv[0]);
+        return 2;
+    }
+    std::string path = std::string(argv[1]) + "/audio/backgroundmusic.mp3";
+    const char* capture = argv[2];
+    DecodedMusic ref = decodeMp3(path);
+    if (!ref.error.empty() || ref.rate != 44100 || ref.channels != 2) {
+        std::fprintf(stderr, "FAIL: expected 44100 Hz stereo music (%s)\n", ref.error.c_str());
+        return 1;
+    }
+    const size_t n = ref.frames();
+
+    // The disk driver writes the mixed output to a file, as fast as it is made.
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", capture, 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    std::remove(capture);
+    if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        std::fprintf(stderr, "FAIL: audio output: %s\n", SDL_GetError());
+        return 1;
+    }
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (!music || Mix_PlayMusic(music, -1) != 0) {
+        std::fprintf(stderr, "FAIL: SDL2_mixer cannot play it: %s\n", Mix_GetError());
+        return 1;
+    }
+    // Wait until a loop and a half has been written (bounded: the driver
+    // runs far faster than real time).
+    const long long wanted = (long long)(n + n / 2 + 44100) * 4;
+    for (int waited = 0; waited < 120000; waited += 20) {
+        std::ifstream f(capture, std::ios::binary | std::ios::ate);
+        if (f && static_cast<long long>(f.tellg()) >= wanted) break;
+        SDL_Delay(20);
+    }
+    Mix_HaltMusic();
+    Mix_FreeMusic(music);
+    Mix_CloseAudio();
+    SDL_Quit();
+
+    std::vector<short> cap;
+    {
+        std::ifstream f(capture, std::ios::binary | std::ios::ate);
+        std::streamsize size = f ? std::streamsize(f.tellg()) : 0;
+        cap.resize(size_t(size) / 2);
+        f.seekg(0);
+        f.read(reinterpret_cast<char*>(cap.data()), std::streamsize(cap.size() * 2));
+    }
+    std::remove(capture);
+    if (cap.size() / 2 < n + n / 2) {
+        std::fprintf(stderr, "FAIL: only %zu frames captured\n", cap.size() / 2);
+        return 1;
+    }
+
+    // Where the first loop starts in the capture: the first frame that is not
+    // the driver's leading silence, checked against the decoded start.
+    size_t start = 0;
+    while (start < cap.size() / 2 && cap[2 * start] == 0 && cap[2 * start + 1] == 0) ++start;
+    auto differs = [&](size_t capFrame, size_t refFrame) {
+        int worst = 0;
+        for (int c = 0; c < 2; ++c)
+            worst = std::max(worst, std::abs(cap[2 * capFrame + c] - ref.samples[2 * refFrame + c]));
+        return worst;
+    };
+    const size_t window = 4410;  // 100 ms either side of the restart
+    int worstStart = 0, worstSeam = 0;
+    for (size_t i = 0; i < window; ++i) worstStart = std::max(worstStart, differs(start + i, i));
+    for (size_t i = 0; i < 2 * window; ++i) {
+        size_t refFrame = (n - window + i) % n;  // decoded end, then decoded start
+        worstSeam = std::max(worstSeam, differs(start + n - window + i, refFrame));
+    }
+    std::printf("loop starts at captured frame %zu; largest difference from the decoded music: "
+                "%d at the start, %d across the restart\n", start, worstStart, worstSeam);
+    // SDL2_mixer at full volume passes the samples through unchanged; allow a
+    // rounding step for its mixing.
+    if (worstStart > 2) {
+        std::fprintf(stderr, "FAIL: the captured start is not the decoded music\n");
+        return 1;
+    }
+    if (worstSeam > 2) {
+        std::fprintf(stderr, "FAIL: the music does not run seamlessly over the loop point\n");
+        return 1;
+    }
+    std::printf("music_loop: ok\n");
+    return 0;
+}
