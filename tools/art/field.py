@@ -74,7 +74,7 @@ def sky():
         clouds.append(f'<g fill="#ffffff" fill-opacity="0.85">{puffs}</g>')
     return (f'<rect width="{W}" height="{HORIZON + 4}" fill="url(#sky)"/>'
             f'<circle cx="690" cy="46" r="120" fill="url(#sunglow)"/>'
-            '<circle cx="690" cy="46" r="26" fill="#fff4b8" stroke="#ffe27a" stroke-width="3"/>'
+            '<circle cx="690" cy="46" r="27" fill="#fff0a0" stroke="#ffd75e" stroke-width="4"/>'
             + "".join(clouds))
 
 
@@ -168,6 +168,38 @@ def pebbles():
     return "".join(out)
 
 
+def bale(x, y, w=54, h=30):
+    """A straw bale, its bottom-left corner at (x, y + h)."""
+    straws = "".join(
+        f'<path d="M {fmt(x + 5)},{fmt(y + k)} L {fmt(x + w - 5)},{fmt(y + k + 1.5)}" '
+        'stroke="#c9a038" stroke-width="1.2" stroke-linecap="round"/>'
+        for k in range(7, h - 3, 6))
+    bands = "".join(
+        f'<path d="M {fmt(x + b)},{fmt(y + 1)} L {fmt(x + b + 1)},{fmt(y + h - 1)}" '
+        'stroke="#9a5a2a" stroke-width="2.2"/>'
+        for b in (w * 0.28, w * 0.7))
+    return (f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{w}" height="{h}" rx="5" '
+            f'fill="#efd27a" stroke="{OUTLINE}" stroke-width="1.6"/>{straws}{bands}'
+            f'<rect x="{fmt(x + 2)}" y="{fmt(y + 2)}" width="{w - 4}" height="5" rx="2" '
+            'fill="#f8e6a4"/>')
+
+
+def props():
+    """Hay by the fence and a wagon wheel leaning on it: rodeo odds and ends."""
+    shadow = ('<ellipse cx="104" cy="190" rx="70" ry="8" fill="#8a6a3a" fill-opacity="0.18"/>'
+              '<ellipse cx="668" cy="186" rx="36" ry="6" fill="#8a6a3a" fill-opacity="0.18"/>')
+    spokes = "".join(
+        f'<path d="M 0,0 L {fmt(22 * math.cos(a))},{fmt(22 * math.sin(a))}" '
+        f'stroke="#8a5a30" stroke-width="3"/>'
+        for a in (k * math.pi / 5 for k in range(10)))
+    wheel = (f'<g transform="translate(462,146) scale(1,0.96)">'
+             f'<circle r="24" fill="none" stroke="{OUTLINE}" stroke-width="8"/>'
+             '<circle r="24" fill="none" stroke="#a8713e" stroke-width="5"/>'
+             f'{spokes}<circle r="6" fill="#a8713e" stroke="{OUTLINE}" stroke-width="1.6"/></g>')
+    return (shadow + bale(48, 158) + bale(104, 160) + bale(76, 130, 52, 29)
+            + bale(642, 156, 52, 28) + wheel)
+
+
 TUFTS = [(40, 230), (710, 200), (620, 330), (760, 470), (470, 560), (40, 590),
          (560, 440), (250, 190), (440, 300), (690, 580), (20, 380)]
 
@@ -207,7 +239,7 @@ def dust(variant):
 
 def field_group(variant):
     """Everything in the field; `variant` 0 or 1 picks the flicker version."""
-    return (sky() + horizon(variant) + sand() + fence() + hoofprints() + pebbles()
+    return (sky() + horizon(variant) + sand() + fence() + props() + hoofprints() + pebbles()
             + grass(variant) + dust(variant))
 
 
