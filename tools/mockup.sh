@@ -33,6 +33,7 @@ bull() {
   sign=1; [ "$left" = 1 ] && sign=-1
   body=$img/bull$frame.png; [ "$left" = 1 ] && body=$img/bull${frame}r.png
   for leg in "-10 $swing" "-8.5 -$swing" "-3 $swing" "-1.5 -$swing"; do
+    # shellcheck disable=SC2086   # "offset angle" split into two words
     set -- $leg
     awk -v x="$x" -v y="$y" -v o="$1" -v s="$sign" -v t="$turn" -v a="$2" 'BEGIN {
       r = t * atan2(0, -1) / 180; ox = o * s; oy = -6
