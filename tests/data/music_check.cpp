@@ -53,9 +53,37 @@ void caseLevel(const DecodedMusic& m) {
     if (dbfs(loud) < -30.0) fail("too quiet");
 }
 
-// Looping restarts the file: neither end may be silent (that is a gap) and
-// the step from the last sample to the first must look like any other step
-// in the music (a bigger jump is a click).
+// Linear predictor (order p, Levinson-Durbin) fitted to a whole channel.
+std::vector<double> predictor(const std::vector<double>& x, int p) {
+    std::vector<double> r(p + 1, 0.0), a(p + 1, 0.0), prev;
+    for (int k = 0; k <= p; ++k)
+        for (size_t i = k; i < x.size(); ++i) r[k] += x[i] * x[i - k];
+    a[0] = 1;
+    double err = r[0];
+    for (int i = 1; i <= p && err > 0; ++i) {
+        double acc = r[i];
+        for (int j = 1; j < i; ++j) acc += a[j] * r[i - j];
+        double k = -acc / err;
+        prev = a;
+        for (int j = 1; j < i; ++j) a[j] = prev[j] + k * prev[i - j];
+        a[i] = k;
+        err *= 1 - k * k;
+    }
+    return a;
+}
+
+// Prediction error at sample n of the channel played in a loop.
+double residual(const std::vector<double>& x, const std::vector<double>& a, size_t n) {
+    double e = 0;
+    for (size_t k = 0; k < a.size(); ++k) e += a[k] * x[(n + x.size() - k) % x.size()];
+    return std::fabs(e);
+}
+
+// Looping restarts the file: neither end may be silent (that is a gap), and
+// the music must run on over the loop point as smoothly as it runs anywhere
+// else. Smoothness is judged by a linear predictor fitted to the music: a
+// click or a cut (a step in the wave or in its coding noise) is far less
+// predictable than anything inside the music itself.
 void caseSeam(const DecodedMusic& m) {
     const size_t edge = m.rate / 50;  // 20 ms
     double head = rms(m, 0, edge), tail = rms(m, m.frames() - edge, edge);
@@ -64,17 +92,18 @@ void caseSeam(const DecodedMusic& m) {
                 dbfs(tail), dbfs(body));
     if (dbfs(head) < dbfs(body) - 24) fail("the start is (nearly) silent: a gap at the loop");
     if (dbfs(tail) < dbfs(body) - 24) fail("the end is (nearly) silent: a gap at the loop");
+    const int order = 32;
     for (int c = 0; c < m.channels; ++c) {
-        std::vector<int> steps;
-        for (size_t i = 1; i < m.frames(); ++i)
-            steps.push_back(std::abs(m.samples[i * m.channels + c] -
-                                     m.samples[(i - 1) * m.channels + c]));
-        std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
-        int usual = steps[steps.size() * 999 / 1000];
-        int seam = std::abs(m.samples[c] - m.samples[(m.frames() - 1) * m.channels + c]);
-        std::printf("channel %d: step over the loop point %d, 99.9th percentile step %d\n", c,
-                    seam, usual);
-        if (seam > usual) fail("a click where the loop restarts (channel " + std::to_string(c) + ")");
+        std::vector<double> x(m.frames());
+        for (size_t i = 0; i < x.size(); ++i) x[i] = m.samples[i * m.channels + c];
+        std::vector<double> a = predictor(x, order);
+        double inside = 0, seam = 0;
+        for (size_t n = order; n < x.size(); ++n) inside = std::max(inside, residual(x, a, n));
+        for (size_t n = 0; n < size_t(order) + 64; ++n) seam = std::max(seam, residual(x, a, n));
+        std::printf("channel %d: prediction error over the loop point %.0f, largest inside the "
+                    "music %.0f\n", c, seam, inside);
+        if (seam > inside)
+            fail("a click where the loop restarts (channel " + std::to_string(c) + ")");
     }
 }
 

@@ -20,6 +20,10 @@ BEAT = 60.0 / BPM
 BARS = 16
 LOOP = int(round(BARS * 4 * BEAT * RATE))
 PEAK = 10 ** (-3.0 / 20)          # leaves room for MP3 overshoot below -1 dBFS
+# The file starts this long before the first downbeat, in the lull after the
+# last bar's notes, where the MP3 coding noise on either side of the restart
+# is a fifth of what it is on a beat.
+LEAD = int(0.010 * RATE)
 
 # One chord per bar: (bass root, bass fifth below/above, chord tones) in MIDI.
 G, C, D, D7 = ((43, 50, (55, 59, 62, 67)), (48, 43, (55, 60, 64, 67)),
@@ -52,7 +56,7 @@ def hz(midi):
 
 
 def at(bar, beat):
-    return int(round((bar * 4 + beat) * BEAT * RATE))
+    return LEAD + int(round((bar * 4 + beat) * BEAT * RATE))
 
 
 class Mix:
