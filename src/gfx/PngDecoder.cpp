@@ -2,10 +2,18 @@
 
 #include <png.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
 namespace {
+const unsigned long long maxDeflateRatio = 1032;
+const png_alloc_size_t maxLibpngAllocation = 16 * 1024 * 1024;
+
+// Known ancillary chunks, 4 letters and a 0 each; the game draws none of them.
+const png_byte unusedChunks[] = "bKGD\0cHRM\0eXIf\0gAMA\0hIST\0iCCP\0iTXt\0oFFs\0pCAL\0pHYs\0"
+                                "sBIT\0sCAL\0sPLT\0sRGB\0tEXt\0tIME\0zTXt";
+
 struct ByteSource {
     const unsigned char* bytes;
     std::size_t size;
@@ -32,13 +40,27 @@ void ignoreWarning(png_structp, png_const_charp)
 {
 }
 
+// libpng's own buffers (rows, chunks, zlib state) are small for any picture
+// the game accepts; a request beyond this comes from a lying file and fails
+// like any other error instead of taking the memory.
+png_voidp boundedAllocate(png_structp, png_alloc_size_t size)
+{
+    return size <= maxLibpngAllocation ? std::malloc(size) : nullptr;
+}
+
+void release(png_structp, png_voidp memory)
+{
+    std::free(memory);
+}
+
 // libpng reports errors by longjmp back into this function. The C++ objects
 // it fills (the picture and the row table) belong to the caller, so no
 // destructor is skipped; the only locals changed after setjmp are not read
 // after the jump.
 bool decodeInto(ByteSource& source, Picture& picture, std::vector<png_bytep>& rows)
 {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failSilently, ignoreWarning);
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, failSilently, ignoreWarning,
+                                               nullptr, boundedAllocate, release);
     if (png == nullptr) {
         return false;
     }
@@ -53,12 +75,25 @@ bool decodeInto(ByteSource& source, Picture& picture, std::vector<png_bytep>& ro
     }
 
     png_set_user_limits(png, maxPictureSide, maxPictureSide);
+    // Only the pixels, the palette and tRNS matter to the game. Every other
+    // chunk is skipped unread, so a lying chunk length (say a 1 GB tEXt after
+    // the image data) cannot make libpng reserve memory for it.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, unusedChunks,
+                                static_cast<int>(sizeof unusedChunks / 5));
     png_set_read_fn(png, &source, readFromBytes);
     png_read_info(png, info);
     png_uint_32 width = png_get_image_width(png, info);
     png_uint_32 height = png_get_image_height(png, info);
     if (static_cast<long>(width) * static_cast<long>(height) > maxPicturePixels) {
         png_error(png, "picture too large");
+    }
+    // Deflate packs at most 1032 bytes into one, so a file this short cannot
+    // hold the pixels its header claims; refuse it before taking memory for them.
+    unsigned long long packedBytes = static_cast<unsigned long long>(width) * height *
+                                     png_get_channels(png, info) * png_get_bit_depth(png, info) / 8;
+    if (packedBytes / maxDeflateRatio > source.size) {
+        png_error(png, "file too short for its picture");
     }
 
     png_set_expand(png);  // palette to RGB, small grey to 8 bits, tRNS to alpha

@@ -26,6 +26,15 @@ std::vector<unsigned char> goodPng()
     return encodePng(spec);
 }
 
+// A text chunk after the image data whose length claims about 1 GB: the
+// file must be refused at once, without memory being taken for that chunk.
+std::vector<unsigned char> lyingTextChunk(std::vector<unsigned char> png)
+{
+    const unsigned char chunk[] = {0x41, 0x00, 0x00, 0x25, 't', 'E', 'X', 't', 'd', 'a', 't', 'e', 0};
+    png.insert(png.begin() + findChunk(png, "IEND"), std::begin(chunk), std::end(chunk));
+    return png;
+}
+
 std::vector<unsigned char> cut(std::vector<unsigned char> bytes, std::size_t size)
 {
     bytes.resize(size);
@@ -101,6 +110,7 @@ TEST(PngDecoder, RefusesBrokenBytesQuietly)
         {"paletteMissing", noPalette},
         {"noImageData", headerOnlyPng(4, 4)},
         {"zeroWidth", headerOnlyPng(0, 4)},
+        {"chunkLongerThanTheFile", lyingTextChunk(good)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
