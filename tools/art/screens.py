@@ -114,7 +114,7 @@ def title_svg():
 STEPS = [
     ("Circle the stump quickly", "to tie the chain to it."),
     ("Then circle the bull with the chain", "to rope it."),
-    ("Each level's bull runs faster.", ""),
+    ("Each level brings a faster bull.", ""),
     ("A bull that reaches escape speed", "gets away: the game is over."),
 ]
 
