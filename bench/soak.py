@@ -3,7 +3,8 @@ scripted player, under faketime so the game's clock runs ten times slower
 than the wall clock (which makes roping easy for a slow, screenshot-reading
 player). Every round is a new process; a game over ends it with a click,
 which must exit with status 0. Resident memory is sampled every second.
-    soak.py GAME DATA_DIR SECONDS
+    soak.py GAME DATA_DIR SECONDS [TRACE_DIR]
+With TRACE_DIR, each round's memory samples go to TRACE_DIR/soak-rss-N.csv.
 Run through bench/soak.sh, which builds a release and starts Xvfb."""
 import collections
 import os
@@ -200,13 +201,14 @@ def play_round(screen, finder, game, data_dir, number, until):
     os.unlink(log.name)
     after_minute = [kb for seconds, kb in samples if seconds >= FIRST_MINUTE and kb]
     growth = (after_minute[-1] - after_minute[0]) if len(after_minute) >= 2 else None
-    return {"status": status, "lasted": lasted, "levels": player.levels, "ended_by": ended_by,
+    return {"samples": samples, "status": status, "lasted": lasted, "levels": player.levels, "ended_by": ended_by,
             "growth_kb": growth, "peak_kb": max((kb for _, kb in samples if kb), default=0),
             "output": output}
 
 
 def main():
     game, data_dir, seconds = sys.argv[1], sys.argv[2], float(sys.argv[3])
+    trace_dir = sys.argv[4] if len(sys.argv) > 4 else None
     screen = xdrive.Screen()
     finder = Finder(data_dir)
     until = time.monotonic() + seconds
@@ -217,6 +219,10 @@ def main():
         number += 1
         result = play_round(screen, finder, game, data_dir, number, until)
         growth = result["growth_kb"]
+        if trace_dir is not None:
+            with open(os.path.join(trace_dir, "soak-rss-%d.csv" % number), "w") as trace:
+                trace.write("seconds,rss_kb\n")
+                trace.writelines("%.1f,%s\n" % sample for sample in result["samples"])
         growth_text = "n/a (under a minute after it)" if growth is None else "%+d kB" % growth
         print("%5d  %8.0f  %6d  %-9s  %6d  %-28s  %.1f" % (number, result["lasted"], result["levels"],
                                                            result["ended_by"], result["status"],
