@@ -13,6 +13,11 @@ bool windowOpen = false;
 void ignoreDisplay()
 {
 }
+
+// Tests call the camera themselves; GLUT's own reshape would set the viewport.
+void ignoreReshape(int, int)
+{
+}
 }
 
 void openGameWindow()
@@ -31,6 +36,7 @@ void openGameWindow()
     glutInitWindowSize(800, 600);
     glutCreateWindow("Stampedo");
     glutDisplayFunc(ignoreDisplay);
+    glutReshapeFunc(ignoreReshape);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
     Camera::instance().reshape(800, 600);
     windowOpen = true;
@@ -39,4 +45,6 @@ void openGameWindow()
 void pumpEvents()
 {
     glutMainLoopEvent();
+    // Give the X server a moment to answer requests such as a resize.
+    usleep(2000);
 }

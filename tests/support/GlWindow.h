@@ -6,5 +6,6 @@
 // camera has been set up. The working directory becomes the game's data/.
 void openGameWindow();
 
-// Lets GLUT deliver pending window events (reshape, expose).
+// Lets GLUT deliver pending window events (reshape, expose), after a short
+// pause for the X server.
 void pumpEvents();
