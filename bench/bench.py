@@ -43,11 +43,12 @@ def keep_moving(screen, seconds, phase):
 
 
 def run_once(screen, program, title, data_dir, swapcount, into_play, phase):
-    with tempfile.NamedTemporaryFile("r", suffix=".swaps") as out:
+    with tempfile.NamedTemporaryFile("r", suffix=".swaps") as out, \
+            tempfile.NamedTemporaryFile("w+", suffix=".log") as log:
         env = dict(os.environ, LD_PRELOAD=swapcount, SWAPCOUNT_OUT=out.name,
                    SDL_AUDIODRIVER="dummy", LIBGL_ALWAYS_SOFTWARE="1")
         env["SWAPCOUNT_T0_NS"] = str(time.monotonic_ns())
-        process = subprocess.Popen([program], cwd=data_dir, env=env)
+        process = subprocess.Popen([program], cwd=data_dir, env=env, stdout=log, stderr=log)
         window = xdrive.find_window(title, process)
         while "first_swap_ms" not in read_results(out.name):
             if process.poll() is not None:
@@ -62,10 +63,12 @@ def run_once(screen, program, title, data_dir, swapcount, into_play, phase):
         keep_moving(screen, PLAY_SECONDS, phase)
         os.kill(process.pid, 10)
         time.sleep(0.1)
-        xdrive.press_escape(window)
+        if process.poll() is None:
+            xdrive.press_escape(window)
         status = xdrive.wait_exit(process)
         if status != 0:
-            raise RuntimeError("%s ended with status %d" % (program, status))
+            log.seek(0)
+            raise RuntimeError("%s ended with status %d:\n%s" % (program, status, log.read()[-2000:]))
         results = read_results(out.name)
     (frames0, ns0), (frames1, ns1) = results["marks"][:2]
     return {"fps": (frames1 - frames0) / ((ns1 - ns0) / 1e9),

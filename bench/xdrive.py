@@ -83,7 +83,8 @@ def find_window(name, process, timeout=60.0):
 
 
 def press_escape(window):
-    subprocess.run(["xdotool", "key", "--window", window, "Escape"], check=True,
+    """Escape to the window; a window already gone is the caller's to notice."""
+    subprocess.run(["xdotool", "key", "--window", window, "Escape"],
                    stderr=subprocess.DEVNULL)
 
 
