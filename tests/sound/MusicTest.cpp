@@ -1,0 +1,268 @@
+// The background music through SDL's real drivers. SDL's audio state belongs
+// to the whole process, so every case runs in a child process of its own;
+// SDL's disk driver records what would be heard into a file, faster than real
+// time, and the child's stderr goes to a file to show that nothing is printed.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <SDL2/SDL_mixer.h>
+
+#include "sound/AudioLayer.h"
+#include "sound/Music.h"
+
+namespace {
+
+// 0.1 s at 440 Hz, 0.1 s of silence, 0.1 s at 1320 Hz, 0.2 s of silence.
+const std::string fixture = std::string(STAMPEDO_TEST_DIR) + "/sound/fixtures/tones.mp3";
+const int rate = 44100;
+const int fixtureSamples = 22050;
+const int highToneOffset = 8820;
+// An MP3 decoder that ignores the encoder's gapless information adds at most
+// the encoder delay and padding, two frames of 1152 samples.
+const int paddingAllowance = 2 * 1152;
+
+std::string temporaryPath(const char* name)
+{
+    return testing::TempDir() + "stampedo-" + std::to_string(getpid()) + "-" + name;
+}
+
+// At most limit bytes from the start of the file.
+std::string readFile(const std::string& path, size_t limit = 1 << 16)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(limit, '\0');
+    in.read(&bytes[0], static_cast<std::streamsize>(limit));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
+long fileSize(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? static_cast<long>(info.st_size) : 0;
+}
+
+// Runs body in a child process with its stderr in a file; the child's failed
+// expectations become its exit status. Returns what the child printed on stderr.
+std::string runAlone(const std::function<void()>& body)
+{
+    std::string errors = temporaryPath("stderr.txt");
+    fflush(stdout);
+    fflush(stderr);
+    pid_t child = fork();
+    if (child == 0) {
+        int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, STDERR_FILENO);
+        close(file);
+        body();
+        fflush(stdout);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "the child died from signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's expectations failed (see above)";
+    std::string printed = readFile(errors);
+    unlink(errors.c_str());
+    return printed;
+}
+
+void useDiskDriver(const std::string& recording)
+{
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+}
+
+const long recordingBytes = 4 * 1024 * 1024;
+
+// Lets the disk driver record until the file holds recordingBytes, then closes
+// the output: with no delay the driver would fill the disk within minutes.
+void recordEnough(const std::string& recording)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (fileSize(recording) < recordingBytes && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    Mix_CloseAudio();
+    EXPECT_GE(fileSize(recording), recordingBytes) << "the disk driver recorded too little";
+}
+
+// The left channel of the first recordingBytes of a recording in 16-bit
+// stereo at 44100 Hz.
+std::vector<int> leftChannel(const std::string& recording)
+{
+    std::string bytes = readFile(recording, recordingBytes);
+    std::vector<int> left;
+    for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
+        left.push_back(static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) |
+                                            static_cast<uint8_t>(bytes[at + 1]) << 8));
+    }
+    return left;
+}
+
+struct Tone {
+    size_t start;  // sample where the tone sets in after silence
+    double hertz;  // from its zero crossings over 50 ms
+};
+
+std::vector<Tone> findTones(const std::vector<int>& samples)
+{
+    const int loud = 3000;
+    const int silenceBefore = 2000;
+    const size_t window = rate / 20;
+    std::vector<Tone> tones;
+    int quiet = silenceBefore;
+    for (size_t i = 0; i + window + 500 < samples.size(); ++i) {
+        if (std::abs(samples[i]) <= loud) {
+            ++quiet;
+            continue;
+        }
+        if (quiet >= silenceBefore) {
+            int crossings = 0;
+            for (size_t j = i + 200; j < i + 200 + window; ++j) {
+                crossings += (samples[j] < 0) != (samples[j + 1] < 0) ? 1 : 0;
+            }
+            tones.push_back({i, crossings / 2.0 / 0.05});
+        }
+        quiet = 0;
+    }
+    return tones;
+}
+
+TEST(Music, PlaysTheFileOverAndOverAtItsLength)
+{
+    std::string recording = temporaryPath("loop.raw");
+    std::string printed = runAlone([&] {
+        useDiskDriver(recording);
+        Music& music = Music::instance();
+        music.init();
+        music.play(fixture.c_str());
+        EXPECT_NE(music.stream, 0u);
+        // Some 24 s of sound: well over six loops after the silence recorded
+        // before the play began.
+        recordEnough(recording);
+    });
+    EXPECT_EQ(printed, "");
+
+    std::vector<Tone> tones = findTones(leftChannel(recording));
+    unlink(recording.c_str());
+    ASSERT_GE(tones.size(), 12u);
+    for (size_t i = 0; i < 12; ++i) {
+        SCOPED_TRACE("tone " + std::to_string(i));
+        bool low = i % 2 == 0;
+        EXPECT_NEAR(tones[i].hertz, low ? 440 : 1320, 25);
+        if (!low) {
+            EXPECT_NEAR(static_cast<double>(tones[i].start - tones[i - 1].start), highToneOffset, 30);
+        }
+    }
+    // The loop length is the fixture's, the same every time round.
+    size_t period = tones[2].start - tones[0].start;
+    EXPECT_GE(period, static_cast<size_t>(fixtureSamples));
+    EXPECT_LE(period, static_cast<size_t>(fixtureSamples + paddingAllowance));
+    for (size_t i = 4; i < 12; i += 2) {
+        EXPECT_NEAR(static_cast<double>(tones[i].start - tones[i - 2].start), static_cast<double>(period), 2);
+    }
+}
+
+TEST(Music, AMissingFileGivesSilenceAndNoMessage)
+{
+    std::string recording = temporaryPath("missing.raw");
+    std::string printed = runAlone([&] {
+        useDiskDriver(recording);
+        Music& music = Music::instance();
+        music.init();
+        music.play("./audio/no-such-music.mp3");
+        EXPECT_EQ(music.stream, 0u);
+        recordEnough(recording);
+        std::vector<int> samples = leftChannel(recording);
+        for (size_t i = 0; i < samples.size(); ++i) {
+            ASSERT_EQ(samples[i], 0) << "sound at sample " << i;
+        }
+    });
+    EXPECT_EQ(printed, "");
+    unlink(recording.c_str());
+}
+
+TEST(Music, PlayingAgainFreesTheFirstStreamAndCtrlCStillWorks)
+{
+    std::string recording = temporaryPath("twice.raw");
+    std::string printed = runAlone([&] {
+        useDiskDriver(recording);
+        Music& music = Music::instance();
+        music.init();
+        music.play(fixture.c_str());
+        uint32_t first = music.stream;
+        music.play(fixture.c_str());
+        uint32_t second = music.stream;
+        EXPECT_NE(first, 0u);
+        EXPECT_NE(second, 0u);
+        EXPECT_NE(second, first);
+        EXPECT_FALSE(BASS_ChannelPlay(first, false)) << "the first stream is still there";
+        EXPECT_FALSE(BASS_StreamFree(first));
+        EXPECT_TRUE(BASS_ChannelPlay(second, false));
+        EXPECT_FALSE(BASS_ChannelPlay(0, false));
+        EXPECT_FALSE(BASS_StreamFree(0));
+        EXPECT_EQ(music.stream, second);
+        // Ctrl-C still ends the game: SDL has not taken the signal over.
+        struct sigaction interrupt {};
+        sigaction(SIGINT, nullptr, &interrupt);
+        EXPECT_EQ(interrupt.sa_handler, SIG_DFL);
+        Mix_CloseAudio();
+    });
+    EXPECT_EQ(printed, "");
+    unlink(recording.c_str());
+}
+
+struct DeviceCase {
+    const char* name;
+    const char* driver;   // SDL_AUDIODRIVER; null leaves SDL to pick
+    const char* device;   // AUDIODEV; null for the driver's default
+    bool surelyAbsent;    // whether no output can be opened on any machine
+};
+
+TEST(Music, WithoutAnOutputTheGameGoesOnQuietly)
+{
+    const DeviceCase cases[] = {
+        {"unknown driver", "no-such-driver", nullptr, true},
+        {"sound card that is not there", "alsa", "hw:99", true},
+        {"whatever this machine has", nullptr, nullptr, false},
+    };
+    for (const DeviceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string printed = runAlone([&] {
+            if (c.driver != nullptr) {
+                setenv("SDL_AUDIODRIVER", c.driver, 1);
+            } else {
+                unsetenv("SDL_AUDIODRIVER");
+            }
+            if (c.device != nullptr) {
+                setenv("AUDIODEV", c.device, 1);
+            }
+            Music& music = Music::instance();
+            music.init();
+            music.play(fixture.c_str());
+            if (c.surelyAbsent) {
+                EXPECT_EQ(music.stream, 0u);
+            }
+        });
+        EXPECT_EQ(printed, "");
+    }
+}
+
+}
