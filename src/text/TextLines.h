@@ -1,4 +1,4 @@
-// The text half of printing, without GL: formatting into the fixed text
+// The text half of printText, without GL: formatting into the fixed text
 // buffer and cutting the text into the lines that are drawn one under another.
 #pragma once
 
