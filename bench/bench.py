@@ -24,7 +24,7 @@ def read_results(path):
         for line in lines:
             key, *values = line.split()
             if key == "mark":
-                results["marks"].append((int(values[0]), int(values[1])))
+                results["marks"].append(tuple(int(value) for value in values))
             else:
                 results[key] = float(values[0])
     return results
@@ -70,8 +70,9 @@ def run_once(screen, program, title, data_dir, swapcount, into_play, phase):
             log.seek(0)
             raise RuntimeError("%s ended with status %d:\n%s" % (program, status, log.read()[-2000:]))
         results = read_results(out.name)
-    (frames0, ns0), (frames1, ns1) = results["marks"][:2]
+    (frames0, ns0, cpu0), (frames1, ns1, cpu1) = results["marks"][:2]
     return {"fps": (frames1 - frames0) / ((ns1 - ns0) / 1e9),
+            "cpu_ms": (cpu1 - cpu0) / 1e6 / (frames1 - frames0),
             "startup_ms": results["first_swap_ms"],
             "peak_mb": results["peak_rss_kb"] / 1024}
 
@@ -81,7 +82,7 @@ def main():
     rounds = int(sys.argv[5]) if len(sys.argv) > 5 else 5
     screen = xdrive.Screen()
     figures = {"game": [], "floor": []}
-    print("round  program  frames/s  start-up ms  peak MB")
+    print("round  program  frames/s  CPU ms/frame  start-up ms  peak MB")
     for round_number in range(1, rounds + 1):
         # Alternate which goes first, so neither always runs on a warmer machine.
         order = [("game", game, "Stampedo", True), ("floor", floor, "Stampedo floor", False)]
@@ -90,8 +91,8 @@ def main():
         for name, program, title, into_play in order:
             result = run_once(screen, program, title, data_dir, swapcount, into_play, round_number)
             figures[name].append(result)
-            print("%5d  %-7s  %8.1f  %11.1f  %7.1f" % (round_number, name, result["fps"],
-                                                        result["startup_ms"], result["peak_mb"]),
+            print("%5d  %-7s  %8.1f  %12.2f  %11.1f  %7.1f" % (round_number, name, result["fps"], result["cpu_ms"],
+                                                               result["startup_ms"], result["peak_mb"]),
                   flush=True)
 
     def median(name, key):
@@ -102,12 +103,14 @@ def main():
     memory_gap = median("game", "peak_mb") - median("floor", "peak_mb")
     print()
     print("medians over %d rounds      game     floor" % rounds)
-    for key, label in (("fps", "frames/s in play"), ("startup_ms", "exec to first frame, ms"),
+    for key, label in (("fps", "frames/s in play"), ("cpu_ms", "CPU ms per frame in play"), ("startup_ms", "exec to first frame, ms"),
                        ("peak_mb", "peak resident memory, MB")):
         print("%-26s %8.1f  %8.1f" % (label, median("game", key), median("floor", key)))
     print()
     print("frame rate   game/floor = %.2f  (goal >= 0.90) %s" % (fps_ratio, "met" if fps_ratio >= 0.9 else "MISSED"))
     print("start-up     game/floor = %.2f  (goal <= 1.50) %s" % (startup_ratio, "met" if startup_ratio <= 1.5 else "MISSED"))
+    print("CPU per frame game/floor = %.2f  (for reading the frame rate on a busy machine)"
+          % (median("game", "cpu_ms") / median("floor", "cpu_ms")))
     print("peak memory  game-floor = %.1f MB (goal <= 40) %s" % (memory_gap, "met" if memory_gap <= 40 else "MISSED"))
 
 

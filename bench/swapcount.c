@@ -5,8 +5,8 @@
  * SWAPCOUNT_T0_NS CLOCK_MONOTONIC nanoseconds just before the exec
  *
  * Lines written: "first_swap_ms" (exec to the end of the first swap), on every
- * SIGUSR1 a "mark <swaps> <ns>" at the next swap (so marks fall on frame
- * boundaries), and at exit "swaps" and "peak_rss_kb" (VmHWM). */
+ * SIGUSR1 a "mark <swaps> <ns> <cpu ns>" at the next swap (so marks fall on
+ * frame boundaries; cpu is the CPU time of all the process's threads), and at exit "swaps" and "peak_rss_kb" (VmHWM). */
 #define _GNU_SOURCE
 #include <GL/glx.h>
 #include <dlfcn.h>
@@ -26,11 +26,16 @@ static long long execNs;
 static unsigned long long swaps;
 static volatile sig_atomic_t markWanted;
 
-static long long nowNs(void)
+static long long clockNs(clockid_t clock)
 {
     struct timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+static long long nowNs(void)
+{
+    return clockNs(CLOCK_MONOTONIC);
 }
 
 static void writeLine(const char* line)
@@ -96,7 +101,7 @@ void glXSwapBuffers(Display* display, GLXDrawable drawable)
     }
     if (markWanted) {
         markWanted = 0;
-        snprintf(line, sizeof line, "mark %llu %lld\n", swaps, nowNs());
+        snprintf(line, sizeof line, "mark %llu %lld %lld\n", swaps, nowNs(), clockNs(CLOCK_PROCESS_CPUTIME_ID));
         writeLine(line);
     }
 }

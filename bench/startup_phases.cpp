@@ -1,0 +1,92 @@
+// Where the game's start-up time goes: runs the steps of the game's own
+// start-up one by one with the game's library, in the game's order, and
+// prints the wall time of each, up to the first title frame on screen; then
+// takes the picture loader apart on the four full-screen pictures (decoding,
+// scaling to power-of-two sides, mipmaps and upload).
+//   startup_phases   (run inside the game's data folder)
+#include <GL/freeglut.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/Game.h"
+#include "gfx/Backdrop.h"
+#include "gfx/Camera.h"
+#include "gfx/PictureScaling.h"
+#include "gfx/PngFile.h"
+#include "gfx/TextureUpload.h"
+#include "sound/Music.h"
+#include "text/GlyphFont.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+Clock::time_point last;
+
+void phase(const char* name)
+{
+    Clock::time_point now = Clock::now();
+    printf("%-34s %8.1f ms\n", name, std::chrono::duration<double, std::milli>(now - last).count());
+    last = now;
+}
+
+void onReshape(int width, int height)
+{
+    Camera::instance().reshape(width, height);
+}
+}
+
+int main(int argc, char** argv)
+{
+    last = Clock::now();
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitWindowSize(800, 600);
+    glutCreateWindow("Stampedo");
+    glutPositionWindow(100, 100);
+    glutReshapeFunc(onReshape);
+    glutDisplayFunc([] {});
+    glFinish();
+    phase("window and GL context");
+    Game::instance();  // starts the clock and loads the sprite set
+    glFinish();
+    phase("sprite pictures (19)");
+    Backdrop::instance().loadPictures();
+    glFinish();
+    phase("backdrop pictures (4)");
+    Music::instance().init();
+    Music::instance().play("./audio/backgroundmusic.mp3");
+    phase("audio output and music");
+    GlyphFont::instance().build("./fonts/handwriting.ttf", 72);
+    glFinish();
+    phase("glyph font (128 glyphs)");
+    // The rest of the game's start-up only sets GL state and spawns the
+    // first stump and bull, none of which the title frame needs.
+    glutMainLoopEvent();
+    Game::instance().display();
+    glFinish();
+    phase("first title frame, swapped");
+
+    printf("\nthe loader on the four full-screen pictures:\n");
+    const char* backdrops[] = {"./images/background.png", "./images/background2.png",
+                               "./images/titlescreen.png", "./images/instructions.png"};
+    Picture pictures[4];
+    Picture scaled[4];
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    last = Clock::now();
+    for (int i = 0; i < 4; ++i) {
+        loadPngFile(backdrops[i], pictures[i]);
+    }
+    phase("  decoding");
+    for (int i = 0; i < 4; ++i) {
+        scaled[i] = resizePicture(pictures[i], textureSide(pictures[i].width, maxSize),
+                                  textureSide(pictures[i].height, maxSize));
+    }
+    phase("  scaling to power-of-two sides");
+    for (int i = 0; i < 4; ++i) {
+        uploadTexture(scaled[i]);
+    }
+    glFinish();
+    phase("  mipmaps and upload");
+    return 0;
+}
