@@ -16,3 +16,5 @@ Picture resizePicture(const Picture& picture, int width, int height);
 // The next mipmap level: each pixel the rounded average of a 2 x 2 block, or
 // of a pair once one side is 1. Sides must be powers of two, not both 1.
 Picture halvePicture(const Picture& picture);
+// The same into `half`, reusing its memory; `half` must not be `picture`.
+void halvePicture(const Picture& picture, Picture& half);

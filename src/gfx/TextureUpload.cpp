@@ -9,16 +9,18 @@ void uploadLevels(const Picture& top)
 {
     GLenum format = top.hasAlpha() ? GL_RGBA : GL_RGB;
     GLint internalFormat = top.hasAlpha() ? GL_RGBA8 : GL_RGB8;
+    // Two buffers taken in turn: each level is made from the one before.
+    Picture buffers[2];
     const Picture* level = &top;
-    Picture smaller;
     for (int index = 0;; ++index) {
         glTexImage2D(GL_TEXTURE_2D, index, internalFormat, level->width, level->height, 0, format,
                      GL_UNSIGNED_BYTE, level->pixels.data());
         if (level->width == 1 && level->height == 1) {
             return;
         }
-        smaller = halvePicture(*level);
-        level = &smaller;
+        Picture& next = buffers[index % 2];
+        halvePicture(*level, next);
+        level = &next;
     }
 }
 }
