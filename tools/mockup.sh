@@ -57,11 +57,12 @@ chain() {
   while read -r lx ly la; do sprite "$img/chainlink.png" 3.5 2 "$lx" "$ly" "$la"; done
 }
 
-# text X Y WORDS: black lettering, baseline at world (X, Y), about 24 px em
-# (72 pt at 96 dpi, scaled by 0.25).
+# text X Y WORDS: black lettering, baseline at world (X, Y). The game sets
+# 72 pt at 96 dpi (a 96 px em) scaled by 0.25 into world units of 8 px: a
+# 192 px em on screen.
 text() {
   awk -v x="$1" -v y="$2" 'BEGIN { printf "%+d%+d\n", (x + 50) * 8, (75 - y) * 8 }' |
-  { read -r pos; printf '%s\n' +gravity -font "$font" -pointsize 24 -fill black \
+  { read -r pos; printf '%s\n' +gravity -font "$font" -pointsize 192 -fill black \
       -annotate "$pos" "$3" -gravity center; }
 }
 

@@ -122,16 +122,23 @@ def fmt(v):
     return f"{v:.3f}".rstrip("0").rstrip(".")
 
 
-def font_env(font_dir, work_dir):
-    """Environment for rsvg-convert that sees only the game's own font.
+# The screens' sign lettering: a bold, round script that reads well large.
+SIGN_FONT_DIR = "/usr/share/fonts/truetype/leckerli-one"
 
-    Lettering on the screens must use the same face the game prints with,
-    and nothing installed on the machine may stand in for it.
+
+def font_env(font_dir, work_dir):
+    """Environment for rsvg-convert that sees only the game's own fonts.
+
+    The screens letter their sign in Leckerli One and their notes in the face
+    the game prints with; nothing else installed on the machine may stand in
+    for either.
     """
+    if not os.path.isdir(SIGN_FONT_DIR):
+        raise SystemExit(f"{SIGN_FONT_DIR} missing; install fonts-leckerli-one")
     conf = os.path.join(work_dir, "fonts.conf")
     with open(conf, "w", encoding="utf-8") as f:
         f.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n'
-                f"<fontconfig><dir>{os.path.abspath(font_dir)}</dir>"
+                f"<fontconfig><dir>{os.path.abspath(font_dir)}</dir><dir>{SIGN_FONT_DIR}</dir>"
                 f"<cachedir>{os.path.join(work_dir, 'fc-cache')}</cachedir></fontconfig>\n")
     env = dict(os.environ)
     env["FONTCONFIG_FILE"] = conf

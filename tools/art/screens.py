@@ -1,8 +1,9 @@
 """The title and instructions screens: the field, a sign and handwritten lettering.
 
 Both are full 800 x 600 pictures drawn over the play field so the game feels
-like one place. Lettering uses the game's own font (family "Leckerli One",
-found through the fontconfig set up by common.font_env).
+like one place. Their lettering is Leckerli One, a bold round script that
+reads well large (found through the fontconfig set up by common.font_env);
+the game's own narrower handwriting prints the texts during play.
 """
 import bull
 import chain
