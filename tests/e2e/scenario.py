@@ -1,0 +1,109 @@
+"""What every end-to-end scenario shares: its arguments, the record of its
+checks with the screenshots kept beside them, and the walk from the title
+screen into play."""
+import os
+import sys
+import time
+
+import pictures
+from player import Game
+
+# Start-up decodes, scales and uploads every picture and builds the font;
+# in a sanitizer build on a busy machine that takes many seconds.
+START_TIMEOUT = 150
+SCREEN_TIMEOUT = 30
+SCREEN_MATCH = 12.0  # mean difference per channel of a full-screen picture
+
+
+class Scenario:
+    """Arguments: the game binary, the data folder, the folder for the
+    screenshots this run keeps, then any of the scenario's own."""
+
+    def __init__(self, name, extra=()):
+        if len(sys.argv) != 4 + len(extra):
+            sys.exit("usage: %s GAME_BINARY DATA_DIR ARTEFACT_DIR %s" % (sys.argv[0], " ".join(extra)))
+        self.name = " ".join([name] + sys.argv[4:])
+        self.binary, self.data, artefacts = map(os.path.abspath, sys.argv[1:4])
+        self.arguments = sys.argv[4:]
+        self.artefacts = os.path.join(artefacts, "-".join([name] + self.arguments))
+        os.makedirs(self.artefacts, exist_ok=True)
+        self.passed = 0
+        self.failed = 0
+        self.started = time.monotonic()
+        self.game = None
+
+    def log(self, text):
+        print("[%6.1fs] %s" % (time.monotonic() - self.started, text), flush=True)
+
+    def expect(self, condition, what, shot=None):
+        """Records one check; a failed one keeps its screenshot."""
+        if condition:
+            self.passed += 1
+            self.log("ok: " + what)
+        else:
+            self.failed += 1
+            self.log("FAILED: " + what)
+            if shot is not None:
+                self.keep(shot, "failed-%d" % self.failed)
+        return condition
+
+    def require(self, condition, what, shot=None):
+        """A check the rest of the scenario cannot go on without."""
+        if not self.expect(condition, what, shot):
+            self.finish()
+
+    def keep(self, shot, label):
+        path = os.path.join(self.artefacts, label + ".png")
+        pictures.save(shot, path)
+        self.log("screenshot: " + path)
+        return path
+
+    def launch(self, data=None, clock=None):
+        self.game = Game(self.binary, data or self.data, clock)
+        return self.game
+
+    def finish(self):
+        if self.game is not None:
+            self.game.stop()
+            errors = self.game.error_output()
+            if errors and self.failed:
+                self.log("game's standard error:\n" + errors)
+        print("%s: %d passed, %d failed" % (self.name, self.passed, self.failed), flush=True)
+        sys.exit(1 if self.failed else 0)
+
+
+def shows(picture):
+    return lambda shot: pictures.mean_difference(shot, picture) < SCREEN_MATCH
+
+
+def walk_into_play(scenario, title, instructions, field_check):
+    """Waits for the title screen, presses through the instructions into
+    play. Each of the three screens must show; returns the first shot of play."""
+    game = scenario.game
+    game.wait_window(START_TIMEOUT)
+    shot = game.wait_for(shows(title), START_TIMEOUT)
+    scenario.require(shot is not None, "the title screen shows", game.grab())
+    # Presses away from where the play objects are looked for later would
+    # not matter: play reads no click position.
+    game.move(400, 300)
+    game.click()
+    shot = game.wait_for(shows(instructions), SCREEN_TIMEOUT)
+    scenario.require(shot is not None, "a press shows the instructions", game.grab())
+    game.click()
+    shot = game.wait_for(field_check, SCREEN_TIMEOUT)
+    scenario.require(shot is not None, "a second press starts play on the field", game.grab())
+    return shot
+
+
+TEXT_OVERLAP = 0.5   # the right text's ink matches the screen's this well
+TEXT_MARGIN = 0.03   # and better than any other candidate by this much
+
+
+def expect_text(scenario, reader, shot, origin, box, expected, others):
+    """Checks that the black lettering in the box reads `expected` rather
+    than any of the `others`."""
+    ranked = reader.read(shot, origin, box, [expected] + list(others))
+    (best, text), (runner_up, _) = ranked[0], ranked[1]
+    scenario.expect(text == expected and best >= TEXT_OVERLAP and best - runner_up >= TEXT_MARGIN,
+                    'the lettering reads "%s" (%s)' % (
+                        expected, ", ".join('"%s" %.2f' % (t, o) for o, t in ranked)), shot)
