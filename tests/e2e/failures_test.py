@@ -69,8 +69,7 @@ def no_music(sc, data):
     sc.expect(game.wait_exit(20) == 0, "Escape ends the game with status 0")
 
 
-def main():
-    sc = Scenario("failures", extra=["CASE"])
+def play(sc):
     case = sc.arguments[0]
     if case not in FOLDERS:
         sc.require(False, "a known case: %s" % ", ".join(FOLDERS))
@@ -82,8 +81,7 @@ def main():
             sc.expect(errors == "", "nothing is printed on stderr: %r" % errors[-500:])
     finally:
         shutil.rmtree(data)
-    sc.finish()
 
 
 if __name__ == "__main__":
-    main()
+    Scenario("failures", extra=["CASE"]).run(play)

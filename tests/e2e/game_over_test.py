@@ -18,8 +18,7 @@ OVER_ORIGIN, OVER_BOX = (120, 320), (100, 130, 800, 380)
 ROPED_ORIGIN, ROPED_BOX = (120, 520), (100, 370, 800, 600)
 
 
-def main():
-    sc = Scenario("game-over")
+def play(sc):
     field = pictures.Field(sc.data)
     sprites = pictures.Sprites(sc.data)
     reader = pictures.Reader(sc.data)
@@ -45,8 +44,7 @@ def main():
               "the game-over screen stays until the player clicks")
     game.click()
     sc.expect(game.wait_exit(20) == 0, "a click after the game is over ends the game with status 0")
-    sc.finish()
 
 
 if __name__ == "__main__":
-    main()
+    Scenario("game-over").run(play)

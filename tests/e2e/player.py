@@ -167,8 +167,9 @@ class Game:
                 self.screen = Screen()
                 return self.window
             time.sleep(0.05)
-        raise RuntimeError("no window titled %r appeared (game %s)" % (
-            TITLE, "running" if self.running() else "exited with %s" % self.process.returncode))
+        raise RuntimeError("no window titled %r appeared (game %s); its stderr: %r" % (
+            TITLE, "running" if self.running() else "exited with %s" % self.process.returncode,
+            self.error_output()[-2000:]))
 
     def geometry(self):
         """(x, y, width, height) of the window on the screen, from xwininfo."""

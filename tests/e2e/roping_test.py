@@ -61,8 +61,7 @@ def find_until(game, find, timeout):
     return game.grab(), None
 
 
-def main():
-    sc = Scenario("roping")
+def play(sc):
     field = pictures.Field(sc.data)
     sprites = pictures.Sprites(sc.data)
     game = sc.launch(clock=SLOW_CLOCK)
@@ -74,24 +73,35 @@ def main():
     sc.require(stump is not None, "the stump is found on the field", shot)
     sc.log("stump at world (%g, %g)" % stump)
 
+    def chain_to(end):
+        """(share of the line from the stump to `end` that something covers,
+        not counting where the stump or the bull stands; the shot), asked
+        until the bull leaves some of the line in sight."""
+        for _ in range(20):
+            shot = game.grab()
+            bull = pictures.find_bull(shot, field, sprites, stump)
+            hidden = [stump_box(stump)] + ([bull_box(bull)] if bull else [])
+            seen = roping.chain_seen(shot, field, stump, end, hidden)
+            if seen is not None:
+                return seen, shot
+            time.sleep(0.2)
+        return None, shot
+
     tied = False
     for attempt in range(10):
-        shot = game.grab()
-        bull = pictures.find_bull(shot, field, sprites, stump, sprites.bulls)
-        hidden = [stump_box(stump)] + ([bull_box(bull)] if bull else [])
-        probe = free_end_spot(stump, hidden)
+        bull = pictures.find_bull(game.grab(), field, sprites, stump)
+        probe = free_end_spot(stump, [stump_box(stump)] + ([bull_box(bull)] if bull else []))
         if attempt == 0:
-            # Before any circle, no chain follows the pointer.
             game.move(*pictures.to_pixel(*probe))
             time.sleep(0.5)
-            seen = roping.chain_seen(game.grab(), field, stump, probe, hidden)
+            seen, _ = chain_to(probe)
             sc.expect(seen is not None and seen < 0.2,
-                      "no chain before the stump is circled (%s of the line covered)" % seen)
+                      "no chain follows the pointer before the stump is circled (%s of the line covered)"
+                      % seen)
         roping.circle_stump(game, stump)
         game.move(*pictures.to_pixel(*probe))
         time.sleep(0.5)
-        shot = game.grab()
-        seen = roping.chain_seen(shot, field, stump, probe, hidden)
+        seen, shot = chain_to(probe)
         sc.log("circle %d round the stump: chain covers %s of the line to the pointer" % (attempt + 1, seen))
         if seen is not None and seen >= 0.8:
             tied = True
@@ -147,7 +157,6 @@ def main():
     game.key("Escape")
     sc.expect(game.wait_exit(20) == 0, "Escape ends the game with status 0")
     sc.log("the roped bull on its chain: " + path)
-    sc.finish()
 
 
 def free_end_spot(stump, hidden):
@@ -204,4 +213,4 @@ def rope_the_bull(sc, game, field, sprites, stump):
 
 
 if __name__ == "__main__":
-    main()
+    Scenario("roping").run(play)

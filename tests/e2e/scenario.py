@@ -4,6 +4,7 @@ screen into play."""
 import os
 import sys
 import time
+import traceback
 
 import pictures
 from player import Game
@@ -67,9 +68,17 @@ class Scenario:
             self.game.stop()
             errors = self.game.error_output()
             if errors and self.failed:
-                self.log("game's standard error:\n" + errors)
+                self.log("the game's stderr:\n" + errors)
         print("%s: %d passed, %d failed" % (self.name, self.passed, self.failed), flush=True)
         sys.exit(1 if self.failed else 0)
+
+    def run(self, play):
+        """Plays the scenario; an error on the way counts as a failed check."""
+        try:
+            play(self)
+        except Exception:
+            self.expect(False, "the scenario runs to its end:\n" + traceback.format_exc())
+        self.finish()
 
 
 def shows(picture):

@@ -17,8 +17,7 @@ def stays(game, check, seconds=0.5):
     return game.running() and check(game.grab())
 
 
-def main():
-    sc = Scenario("screens")
+def play(sc):
     title = pictures.screen_picture(sc.data, "titlescreen.png")
     instructions = pictures.screen_picture(sc.data, "instructions.png")
     field = pictures.Field(sc.data)
@@ -73,8 +72,7 @@ def main():
     sc.expect(game.wait_exit(20) == 0, "Escape in play ends the game with status 0")
     errors = game.error_output()
     sc.expect(errors == "", "nothing is printed on stderr: %r" % errors[-500:])
-    sc.finish()
 
 
 if __name__ == "__main__":
-    main()
+    Scenario("screens").run(play)

@@ -12,8 +12,7 @@ from scenario import START_TIMEOUT, Scenario, shows
 RESIZES = [(1024, 700), (640, 480), (801, 600), (800, 599)]
 
 
-def main():
-    sc = Scenario("window")
+def play(sc):
     title = pictures.screen_picture(sc.data, "titlescreen.png")
     game = sc.launch()
     window = game.wait_window(START_TIMEOUT)
@@ -44,8 +43,7 @@ def main():
     sc.expect(game.wait_exit(20) == 0, "Escape on the title screen ends the game with status 0")
     errors = game.error_output()
     sc.expect(errors == "", "nothing is printed on stderr: %r" % errors[-500:])
-    sc.finish()
 
 
 if __name__ == "__main__":
-    main()
+    Scenario("window").run(play)
