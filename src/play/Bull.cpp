@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "app/GameState.h"
 #include "gfx/SpriteSet.h"
+#include "play/FrameAnimation.h"
 #include "play/Rope.h"
 
 Bull* currentBull = nullptr;
@@ -165,14 +166,7 @@ void Bull::onCircled()
 
 void Bull::animate(float frameTime)
 {
-    frameTimer += frameTime;
-    if (frameTimer > frameInterval) {
-        frameTimer = 0;
-        ++frameIndex;
-        if (frameIndex >= frameCount) {
-            frameIndex = 0;
-        }
-    }
+    advanceFrame(frameTimer, frameIndex, frameInterval, frameTime, frameCount);
 }
 
 void Bull::swingLegs()

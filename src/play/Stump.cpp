@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "gfx/SpriteSet.h"
+#include "play/FrameAnimation.h"
 #include "play/Rope.h"
 
 Stump* currentStump = nullptr;
@@ -44,14 +45,7 @@ Stump::~Stump() = default;
 
 void Stump::animate(float frameTime)
 {
-    frameTimer += frameTime;
-    if (frameTimer > frameInterval) {
-        frameTimer = 0;
-        ++frameIndex;
-        if (frameIndex >= frameCount) {
-            frameIndex = 0;
-        }
-    }
+    advanceFrame(frameTimer, frameIndex, frameInterval, frameTime, frameCount);
 }
 
 void Stump::draw(float frameTime)
