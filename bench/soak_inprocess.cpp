@@ -2,7 +2,8 @@
 // input handlers and frames by a scripted player that ropes bull after bull
 // with random pointer motion between, checking glGetError after every frame.
 //   soak_inprocess [seconds]   (default 60; run inside the game's data folder)
-// Prints the frames drawn, the bulls roped and the GL errors seen; when the
+// Prints the resident memory as each level starts, then the frames drawn, the
+// bulls roped and the GL errors seen; when the
 // time is up on the game-over screen it ends with the game's own click
 // (status 0), otherwise it exits 0 when no GL error was seen and 1 if any was.
 #include <GL/freeglut.h>
@@ -75,6 +76,20 @@ void play()
     wander();
 }
 
+long residentKb()
+{
+    FILE* status = fopen("/proc/self/status", "r");
+    char line[256];
+    long kb = 0;
+    while (status != nullptr && fgets(line, sizeof line, status) != nullptr) {
+        sscanf(line, "VmRSS: %ld", &kb);
+    }
+    if (status != nullptr) {
+        fclose(status);
+    }
+    return kb;
+}
+
 void checkErrors(long frame)
 {
     for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
@@ -101,13 +116,21 @@ int main(int argc, char** argv)
 
     auto start = std::chrono::steady_clock::now();
     long frame = 0;
+    int levelShown = -1;
     while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
         glutMainLoopEvent();
         play();
         Game::instance().display();
         ++frame;
         checkErrors(frame);
+        if (GameState == Playing && levelShown != ropedCount) {
+            levelShown = ropedCount;
+            printf("level %2d at %6.1f s: %ld kB resident\n", levelShown + 1,
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), residentKb());
+        }
     }
+    printf("end      at %6.1f s: %ld kB resident\n",
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), residentKb());
     printf("soak_inprocess: %ld frames in %.0f s, %d bulls roped, final state %d, %ld GL errors\n",
            frame, seconds, static_cast<int>(ropedCount), GameState, glErrors);
     fflush(stdout);

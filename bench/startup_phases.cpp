@@ -1,6 +1,7 @@
 // Where the game's start-up time goes: runs the steps of the game's own
 // start-up one by one with the game's library, in the game's order, and
-// prints the wall time of each, up to the first title frame on screen; then
+// prints the wall time of each and the resident memory after it, up to the
+// first title frame on screen; then
 // takes the picture loader apart on the four full-screen pictures (decoding,
 // scaling to power-of-two sides, mipmaps and upload).
 //   startup_phases   (run inside the game's data folder)
@@ -22,11 +23,26 @@ namespace {
 using Clock = std::chrono::steady_clock;
 Clock::time_point last;
 
+long residentKb()
+{
+    FILE* status = fopen("/proc/self/status", "r");
+    char line[256];
+    long kb = 0;
+    while (status != nullptr && fgets(line, sizeof line, status) != nullptr) {
+        sscanf(line, "VmRSS: %ld", &kb);
+    }
+    if (status != nullptr) {
+        fclose(status);
+    }
+    return kb;
+}
+
 void phase(const char* name)
 {
     Clock::time_point now = Clock::now();
-    printf("%-34s %8.1f ms\n", name, std::chrono::duration<double, std::milli>(now - last).count());
-    last = now;
+    printf("%-34s %8.1f ms  %7.1f MB resident\n", name,
+           std::chrono::duration<double, std::milli>(now - last).count(), residentKb() / 1024.0);
+    last = Clock::now();
 }
 
 void onReshape(int width, int height)
@@ -37,6 +53,7 @@ void onReshape(int width, int height)
 
 int main(int argc, char** argv)
 {
+    printf("%-34s %8s     %7.1f MB resident\n", "program loaded", "", residentKb() / 1024.0);
     last = Clock::now();
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
