@@ -11,10 +11,10 @@ import shutil
 import tempfile
 
 import pictures
-from scenario import START_TIMEOUT, Scenario, expect_text, shows, walk_into_play
+from scenario import START_TIMEOUT, Scenario, clock, expect_text, shows, walk_into_play
 
 FONT_MESSAGE = "Stampedo: FT_New_Face failed (there is probably a problem with your font file)\n"
-FAST_CLOCK = "@2026-01-01 00:00:00 x4"
+FAST_CLOCK = clock(4)
 # "game over" stands at world (-35, 35), window pixel (120, 320).
 GAME_OVER_ORIGIN, GAME_OVER_BOX = (120, 320), (100, 130, 800, 380)
 FOLDERS = {"nofont": ["images", "audio"], "nopictures": ["fonts", "audio"], "nomusic": ["images", "fonts"]}

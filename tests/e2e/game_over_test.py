@@ -8,9 +8,9 @@ time here, so the bull escapes within a few seconds."""
 import time
 
 import pictures
-from scenario import Scenario, expect_text, walk_into_play
+from scenario import Scenario, clock, expect_text, walk_into_play
 
-FAST_CLOCK = "@2026-01-01 00:00:00 x4"
+FAST_CLOCK = clock(4)
 ESCAPE_TIMEOUT = 90
 # "game over" stands at world (-35, 35), window (120, 320); "%i roped" at
 # world (-35, 10), window (120, 520).

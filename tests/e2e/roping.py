@@ -4,7 +4,6 @@ bull, aimed from screenshots. A circle counts when, within the gesture's
 centre, each time within 2 units of the centre line and outside the 2-unit
 square round the centre."""
 import math
-import time
 
 import pictures
 

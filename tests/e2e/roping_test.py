@@ -11,9 +11,9 @@ import time
 
 import pictures
 import roping
-from scenario import Scenario, expect_text, walk_into_play
+from scenario import Scenario, clock, expect_text, walk_into_play
 
-SLOW_CLOCK = "@2026-01-01 00:00:00 x0.1"
+SLOW_CLOCK = clock(0.1)
 # "level %i" stands at world (-35, 30), window pixel (120, 360).
 BANNER_ORIGIN = (120, 360)
 BANNER_BOX = (100, 150, 800, 440)

@@ -14,6 +14,14 @@ from player import Game
 START_TIMEOUT = 150
 SCREEN_TIMEOUT = 30
 SCREEN_MATCH = 12.0  # mean difference per channel of a full-screen picture
+# The date the game's clock starts from under faketime, which also seeds its
+# random numbers: set STAMPEDO_E2E_START to play other fields and bulls.
+START_DATE = os.environ.get("STAMPEDO_E2E_START", "2026-01-01 00:00:00")
+
+
+def clock(rate):
+    """A faketime specification: the game's clock runs `rate` times real time."""
+    return "@%s x%s" % (START_DATE, rate)
 
 
 class Scenario:

@@ -2,7 +2,6 @@
 screen with no window manager, and back to 800x600 after every attempt to
 resize it, with the title picture filling it again. Escape on the title
 screen ends the game with status 0, and the game says nothing on stderr."""
-import time
 
 import pictures
 from player import SizeWatch, xdotool
