@@ -11,6 +11,9 @@ import sys
 import tempfile
 import time
 
+import numpy
+from PIL import Image
+
 import xdrive
 
 PLAY_SECONDS = 3.0    # measured stretch of play; a bull rarely escapes sooner
@@ -28,6 +31,15 @@ def read_results(path):
             else:
                 results[key] = float(values[0])
     return results
+
+
+def check_in_play(screen, data_dir):
+    """Raises unless the window shows neither the title nor the instructions."""
+    shown = screen.grab()
+    for name in ("titlescreen.png", "instructions.png"):
+        picture = numpy.asarray(Image.open(f"{data_dir}/images/{name}").convert("RGB")).astype(numpy.int16)
+        if numpy.abs(shown - picture).mean() < 12:
+            raise RuntimeError("the game did not go into play: it still shows " + name)
 
 
 def keep_moving(screen, seconds, phase):
@@ -59,6 +71,8 @@ def run_once(screen, program, title, data_dir, swapcount, into_play, phase):
             time.sleep(0.2)
             screen.click()  # instructions to play
         keep_moving(screen, SETTLE_SECONDS, phase)
+        if into_play:
+            check_in_play(screen, data_dir)
         os.kill(process.pid, 10)  # SIGUSR1: mark at the next swap
         keep_moving(screen, PLAY_SECONDS, phase)
         os.kill(process.pid, 10)

@@ -1,0 +1,88 @@
+// What four full-screen textures cost Mesa, in time and resident memory:
+// 1024 x 1024 pictures uploaded as the game's loader does (one
+// glTexImage2D per level, tightly packed rows) and drawn once, so that the
+// driver has finished with them.
+//   texture_cost rgba|rgb one|mips
+// rgb uploads three-byte texels (internal format GL_RGB8), as the loader
+// does for pictures without alpha; mips adds every level down to 1 x 1.
+#include <GL/glut.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+long residentKb()
+{
+    FILE* status = fopen("/proc/self/status", "r");
+    char line[256];
+    long kb = 0;
+    while (status != nullptr && fgets(line, sizeof line, status) != nullptr) {
+        sscanf(line, "VmRSS: %ld", &kb);
+    }
+    if (status != nullptr) {
+        fclose(status);
+    }
+    return kb;
+}
+
+void drawWith(GLuint texture)
+{
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0); glVertex2f(-1, -1);
+    glTexCoord2f(1, 0); glVertex2f(1, -1);
+    glTexCoord2f(1, 1); glVertex2f(1, 1);
+    glTexCoord2f(0, 1); glVertex2f(-1, 1);
+    glEnd();
+    glFinish();
+}
+
+GLuint newTexture()
+{
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return texture;
+}
+}
+
+int main(int argc, char** argv)
+{
+    bool rgb = argc > 1 && strcmp(argv[1], "rgb") == 0;
+    bool mips = argc > 2 && strcmp(argv[2], "mips") == 0;
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitWindowSize(800, 600);
+    glutCreateWindow("texture cost");
+
+    // The first draw compiles the driver's code; keep it out of the figures.
+    GLuint warmUp = newTexture();
+    unsigned char texel[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
+    drawWith(warmUp);
+
+    std::vector<unsigned char> pixels(1024 * 1024 * 4, 128);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    long before = residentKb();
+    auto start = std::chrono::steady_clock::now();
+    for (int picture = 0; picture < 4; ++picture) {
+        GLuint texture = newTexture();
+        for (int level = 0, side = 1024;; ++level, side /= 2) {
+            glTexImage2D(GL_TEXTURE_2D, level, rgb ? GL_RGB8 : GL_RGBA8, side, side, 0, rgb ? GL_RGB : GL_RGBA,
+                         GL_UNSIGNED_BYTE, pixels.data());
+            if (!mips || side == 1) {
+                break;
+            }
+        }
+        drawWith(texture);
+    }
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    printf("%-4s %-9s %6.1f ms  %+6.1f MB resident for four 1024 x 1024 textures\n", rgb ? "rgb" : "rgba",
+           mips ? "all mips" : "one level", ms, (residentKb() - before) / 1024.0);
+    return 0;
+}
