@@ -142,6 +142,10 @@ class Game:
     from a fixed date, which also fixes the random seed."""
 
     def __init__(self, binary, data_dir, clock=None):
+        # Held open from before the game starts: an X server whose last
+        # client leaves resets itself, and the game's own connection must
+        # not meet a screen in the middle of a reset.
+        self.screen = Screen()
         env = game_environment()
         command = [binary]
         if clock:
@@ -151,7 +155,6 @@ class Game:
         self.process = subprocess.Popen(command, cwd=data_dir, env=env,
                                         stdout=subprocess.DEVNULL, stderr=self.stderr)
         self.window = None
-        self.screen = None
 
     def running(self):
         return self.process.poll() is None
@@ -164,7 +167,6 @@ class Game:
                                    capture_output=True, text=True).stdout.split()
             if found:
                 self.window = found[0]
-                self.screen = Screen()
                 return self.window
             time.sleep(0.05)
         raise RuntimeError("no window titled %r appeared (game %s); its stderr: %r" % (

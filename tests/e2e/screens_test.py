@@ -5,10 +5,13 @@ do nothing, and Escape ends the game from play with status 0."""
 import time
 
 import pictures
-from scenario import SCREEN_MATCH, SCREEN_TIMEOUT, START_TIMEOUT, Scenario, shows
+from scenario import SCREEN_MATCH, SCREEN_TIMEOUT, START_TIMEOUT, Scenario, clock, shows
 
 OTHER_KEYS = ["a", "space", "Return", "Left", "F1"]
-FLICKER_TIMEOUT = 10
+# At a tenth of real time the first bull cannot escape while the field is
+# looked at, and a flicker interval (up to a quarter second) lasts 2.5 s.
+SLOW_CLOCK = clock(0.1)
+FLICKER_TIMEOUT = 30
 
 
 def stays(game, check, seconds=0.5):
@@ -21,7 +24,7 @@ def play(sc):
     title = pictures.screen_picture(sc.data, "titlescreen.png")
     instructions = pictures.screen_picture(sc.data, "instructions.png")
     field = pictures.Field(sc.data)
-    game = sc.launch()
+    game = sc.launch(clock=SLOW_CLOCK)
     game.wait_window(START_TIMEOUT)
     shot = game.wait_for(shows(title), START_TIMEOUT)
     sc.require(shot is not None, "the title screen shows", game.grab())
