@@ -10,6 +10,7 @@ import os
 import shutil
 import tempfile
 
+import lettering
 import pictures
 from scenario import START_TIMEOUT, Scenario, clock, expect_text, shows, walk_into_play
 
@@ -48,10 +49,10 @@ def no_pictures(sc, data):
     game.move(400, 300)
     game.click()
     game.click()
-    shot = game.wait_for(lambda s: pictures.lettering(s, GAME_OVER_BOX) > 300, 90)
+    shot = game.wait_for(lambda s: lettering.amount(s, GAME_OVER_BOX) > 300, 90)
     sc.require(shot is not None, "two presses reach play: the unseen bull escapes", game.grab())
     sc.keep(shot, "game-over")
-    expect_text(sc, pictures.Reader(sc.data), shot, GAME_OVER_ORIGIN, GAME_OVER_BOX, "game over",
+    expect_text(sc, lettering.Reader(sc.data), shot, GAME_OVER_ORIGIN, GAME_OVER_BOX, "game over",
                 ["level 2", "0 roped"])
     around = shot.copy()
     around[GAME_OVER_BOX[1]:, GAME_OVER_BOX[0]:] = 255

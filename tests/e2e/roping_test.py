@@ -9,6 +9,8 @@ from screenshots."""
 import math
 import time
 
+import finding
+import lettering
 import pictures
 import roping
 from scenario import Scenario, clock, expect_text, walk_into_play
@@ -63,13 +65,13 @@ def find_until(game, find, timeout):
 
 def play(sc):
     field = pictures.Field(sc.data)
-    sprites = pictures.Sprites(sc.data)
+    sprites = finding.Sprites(sc.data)
     game = sc.launch(clock=SLOW_CLOCK)
     walk_into_play(sc, pictures.screen_picture(sc.data, "titlescreen.png"),
                    pictures.screen_picture(sc.data, "instructions.png"), field.shows)
 
     # The stump: found as soon as the bull is not running over it.
-    shot, stump = find_until(game, lambda s: pictures.find_stump(s, field, sprites), 60)
+    shot, stump = find_until(game, lambda s: finding.find_stump(s, field, sprites), 60)
     sc.require(stump is not None, "the stump is found on the field", shot)
     sc.log("stump at world (%g, %g)" % stump)
 
@@ -79,7 +81,7 @@ def play(sc):
         until the bull leaves some of the line in sight."""
         for _ in range(20):
             shot = game.grab()
-            bull = pictures.find_bull(shot, field, sprites, stump)
+            bull = finding.find_bull(shot, field, sprites, stump)
             hidden = [stump_box(stump)] + ([bull_box(bull)] if bull else [])
             seen = roping.chain_seen(shot, field, stump, end, hidden)
             if seen is not None:
@@ -89,7 +91,7 @@ def play(sc):
 
     tied = False
     for attempt in range(10):
-        bull = pictures.find_bull(game.grab(), field, sprites, stump)
+        bull = finding.find_bull(game.grab(), field, sprites, stump)
         probe = free_end_spot(stump, [stump_box(stump)] + ([bull_box(bull)] if bull else []))
         if attempt == 0:
             game.move(*pictures.to_pixel(*probe))
@@ -114,7 +116,7 @@ def play(sc):
     path = sc.keep(shot, "roped")
     sc.log("the roped bull: %s at world (%.2f, %.2f), match %.1f" % (
         roped.template.name, roped.x, roped.y, roped.score))
-    upright = pictures.best_match([sprites.fine[t.name] for t in sprites.bulls], shot,
+    upright = finding.best_match([sprites.fine[t.name] for t in sprites.bulls], shot,
                                   (roped.px, roped.py), 4, 1)
     sc.expect(roped.turned and upright[0] > roped.score + 15,
               "the roped bull hangs upside down (turned match %.1f, best upright %.1f)"
@@ -125,19 +127,19 @@ def play(sc):
     sc.expect(seen is not None and seen >= 0.8,
               "the chain runs from the stump to the bull (%s of the line covered)" % seen, shot)
 
-    shot = game.wait_for(lambda s: pictures.lettering(s, BANNER_BOX) > 300, 20)
+    shot = game.wait_for(lambda s: lettering.amount(s, BANNER_BOX) > 300, 20)
     sc.require(shot is not None, "the level banner shows after the bull is roped", game.grab())
     sc.keep(shot, "level-banner")
-    expect_text(sc, pictures.Reader(sc.data), shot, BANNER_ORIGIN, BANNER_BOX, "level 2",
+    expect_text(sc, lettering.Reader(sc.data), shot, BANNER_ORIGIN, BANNER_BOX, "level 2",
                 ["level 1", "level 3", "level 12"])
 
     def next_level(s):
-        if pictures.lettering(s, BANNER_BOX) > 0:
+        if lettering.amount(s, BANNER_BOX) > 0:
             return None
-        new_stump = pictures.find_stump(s, field, sprites)
+        new_stump = finding.find_stump(s, field, sprites)
         if new_stump is None:
             return None
-        new_bull = pictures.find_bull(s, field, sprites, new_stump)
+        new_bull = finding.find_bull(s, field, sprites, new_stump)
         if new_bull is None:
             return None
         return new_stump, new_bull
@@ -185,7 +187,7 @@ def rope_the_bull(sc, game, field, sprites, stump):
     while time.monotonic() < deadline and game.running():
         when = time.monotonic()
         shot = game.grab()
-        bull = pictures.find_bull(shot, field, sprites, stump)
+        bull = finding.find_bull(shot, field, sprites, stump)
         if bull is None:
             track.forget()
             continue

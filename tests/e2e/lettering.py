@@ -1,0 +1,64 @@
+"""Reads the game's black lettering in screenshots: the "level %i" banner
+and the two game-over lines."""
+import os
+
+import numpy
+from PIL import Image, ImageDraw, ImageFont
+
+from pictures import HEIGHT, WIDTH
+
+# Nothing else the game draws is this dark: the darkest outline of any
+# picture is about (42, 30, 20).
+INK = 25
+
+
+def black(shot, box):
+    """Which pixels of the box (left, top, right, bottom; window pixels) are
+    lettering."""
+    left, top, right, bottom = box
+    return shot[top:bottom, left:right].max(axis=2) < INK
+
+
+def amount(shot, box):
+    """How many pixels of lettering lie in the box."""
+    return int(black(shot, box).sum())
+
+
+# The lettering: glyphs rendered from the 72-point font at 96 dpi (96 pixels
+# to the em) and drawn at a quarter of a world unit per glyph pixel, that is
+# 2 window pixels: 192 pixels to the em on screen.
+TEXT_EM = 192
+
+
+class Reader:
+    """Reads a line of the game's lettering by laying candidate texts,
+    rendered from the game's own font, over the black pixels on screen."""
+
+    def __init__(self, data_dir):
+        self.font = ImageFont.truetype(os.path.join(data_dir, "fonts", "handwriting.ttf"), TEXT_EM)
+
+    def ink(self, text, origin, margin):
+        """The text's ink on a window-sized canvas widened by `margin` all round."""
+        canvas = Image.new("L", (WIDTH + 2 * margin, HEIGHT + 2 * margin), 0)
+        ImageDraw.Draw(canvas).text((origin[0] + margin, origin[1] + margin), text,
+                                    fill=255, font=self.font, anchor="ls")
+        return numpy.asarray(canvas) > 128
+
+    def overlap(self, shot, text, origin, box, reach=12):
+        """Best intersection-over-union of the text's ink and the black
+        pixels in the box, over small shifts of the text."""
+        left, top, right, bottom = box
+        seen = black(shot, box)
+        ink = self.ink(text, origin, reach)
+        best = 0.0
+        for dy in range(-reach, reach + 1, 2):
+            for dx in range(-reach, reach + 1, 2):
+                shifted = ink[reach + top - dy:reach + bottom - dy, reach + left - dx:reach + right - dx]
+                union = (shifted | seen).sum()
+                if union:
+                    best = max(best, float((shifted & seen).sum()) / union)
+        return best
+
+    def read(self, shot, origin, box, candidates):
+        """The candidates as (overlap, text), best first."""
+        return sorted(((self.overlap(shot, text, origin, box), text) for text in candidates), reverse=True)
