@@ -199,6 +199,18 @@ class Game:
             time.sleep(every)
         return None
 
+    def look_for(self, find, timeout, every=0.1):
+        """Screenshots until find(shot) gives something; returns (shot,
+        what was found), with None for it when the time is up."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline and self.running():
+            shot = self.grab()
+            found = find(shot)
+            if found is not None:
+                return shot, found
+            time.sleep(every)
+        return self.grab(), None
+
     # Input. Window pixel (x, y) is screen pixel (ORIGIN_X + x, ORIGIN_Y + y).
     def move(self, x, y):
         xdotool("mousemove", ORIGIN_X + int(round(x)), ORIGIN_Y + int(round(y)))
