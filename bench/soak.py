@@ -100,7 +100,24 @@ class Player:
         self.finder = finder
         self.random = random.Random(2026)
         self.levels = 0
-        self.last_stump = None
+        self.stump = None      # where this level's stump stands
+        self.moved_to = None   # a new place seen once; counts when seen again
+
+    def count_level(self, stump):
+        """A new level is a stump standing somewhere else, seen on two turns
+        in a row (one odd patch on one screenshot is not a level)."""
+        def same(a, b):
+            return b is not None and max(abs(a[0] - b[0]), abs(a[1] - b[1])) <= 2
+        if self.stump is None:
+            self.stump = stump
+        elif same(stump, self.stump):
+            self.moved_to = None
+        elif same(stump, self.moved_to):
+            self.levels += 1
+            self.stump = stump
+            self.moved_to = None
+        else:
+            self.moved_to = stump
 
     def path(self, points):
         for x, y in points:
@@ -131,10 +148,7 @@ class Player:
     def turn(self):
         stump, bull = self.finder.stump_and_bull(self.screen.grab())
         if stump is not None:
-            if self.last_stump is not None and max(abs(stump[0] - self.last_stump[0]),
-                                                    abs(stump[1] - self.last_stump[1])) > 2:
-                self.levels += 1
-            self.last_stump = stump
+            self.count_level(stump)
             self.circle_stump(*stump)
         if bull is not None:
             # Tied to the stump just now, or already: the second circle ropes.
@@ -214,7 +228,7 @@ def main():
     until = time.monotonic() + seconds
     failures = 0
     number = 0
-    print("round  lasted s  levels  ended by   status  RSS growth after 1st minute  peak RSS MB")
+    print("round  lasted s  roped  ended by   status  RSS growth after 1st minute  peak RSS MB")
     while time.monotonic() < until:
         number += 1
         result = play_round(screen, finder, game, data_dir, number, until)
@@ -224,7 +238,7 @@ def main():
                 trace.write("seconds,rss_kb\n")
                 trace.writelines("%.1f,%s\n" % sample for sample in result["samples"])
         growth_text = "n/a (under a minute after it)" if growth is None else "%+d kB" % growth
-        print("%5d  %8.0f  %6d  %-9s  %6d  %-28s  %.1f" % (number, result["lasted"], result["levels"],
+        print("%5d  %8.0f  %5d  %-9s  %6d  %-28s  %.1f" % (number, result["lasted"], result["levels"],
                                                            result["ended_by"], result["status"],
                                                            growth_text, result["peak_kb"] / 1024),
               flush=True)
