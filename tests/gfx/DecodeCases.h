@@ -10,7 +10,7 @@
 
 struct DecodeCase {
     std::string name;
-    PngSpec spec;
+    PngRecipe recipe;
     int channels;             // 3 or 4 after decoding
     std::vector<int> pixels;  // expected, row by row
 };

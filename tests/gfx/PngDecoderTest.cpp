@@ -17,13 +17,13 @@ std::vector<int> pixelsOf(const Picture& picture)
 
 std::vector<unsigned char> goodPng()
 {
-    PngSpec spec;
-    spec.width = 16;
-    spec.height = 16;
+    PngRecipe recipe;
+    recipe.width = 16;
+    recipe.height = 16;
     for (int i = 0; i < 16 * 16; ++i) {
-        spec.samples.insert(spec.samples.end(), {i % 256, (i * 7) % 256, (i * 13) % 256});
+        recipe.samples.insert(recipe.samples.end(), {i % 256, (i * 7) % 256, (i * 13) % 256});
     }
-    return encodePng(spec);
+    return encodePng(recipe);
 }
 
 // A text chunk after the image data whose length claims about 1 GB: the
@@ -46,11 +46,11 @@ TEST(PngDecoder, DecodesEveryPictureKindToRgbOrRgba)
 {
     for (const DecodeCase& c : decodeCases()) {
         SCOPED_TRACE(c.name);
-        std::vector<unsigned char> bytes = encodePng(c.spec);
+        std::vector<unsigned char> bytes = encodePng(c.recipe);
         Picture picture;
         ASSERT_TRUE(decodePng(bytes.data(), bytes.size(), picture));
-        EXPECT_EQ(picture.width, c.spec.width);
-        EXPECT_EQ(picture.height, c.spec.height);
+        EXPECT_EQ(picture.width, c.recipe.width);
+        EXPECT_EQ(picture.height, c.recipe.height);
         EXPECT_EQ(picture.channels, c.channels);
         EXPECT_EQ(pixelsOf(picture), c.pixels);
     }
@@ -84,11 +84,11 @@ TEST(PngDecoder, RefusesBrokenBytesQuietly)
     std::vector<unsigned char> scrambledData = good;
     scrambleChunk(scrambledData, "IDAT");
     std::vector<unsigned char> noPalette = encodePng([] {
-        PngSpec spec;
-        spec.colorType = PNG_COLOR_TYPE_PALETTE;
-        spec.samples = {0};
-        spec.palette = {{1, 2, 3}};
-        return spec;
+        PngRecipe recipe;
+        recipe.colorType = PNG_COLOR_TYPE_PALETTE;
+        recipe.samples = {0};
+        recipe.palette = {{1, 2, 3}};
+        return recipe;
     }());
     std::size_t plte = findChunk(noPalette, "PLTE");
     noPalette.erase(noPalette.begin() + plte, noPalette.begin() + plte + 12 + 3);
@@ -149,18 +149,18 @@ TEST(PngDecoder, RefusesAbsurdSizesFromTheHeader)
 
 TEST(PngDecoder, LargestAllowedPictureStillLoads)
 {
-    PngSpec spec;
-    spec.width = maxPictureSide;
-    spec.height = static_cast<int>(maxPicturePixels / maxPictureSide);
-    spec.colorType = PNG_COLOR_TYPE_GRAY;
-    spec.bitDepth = 1;
-    spec.samples.assign(static_cast<std::size_t>(spec.width) * spec.height, 0);
-    spec.samples.back() = 1;
-    std::vector<unsigned char> bytes = encodePng(spec);
+    PngRecipe recipe;
+    recipe.width = maxPictureSide;
+    recipe.height = static_cast<int>(maxPicturePixels / maxPictureSide);
+    recipe.colorType = PNG_COLOR_TYPE_GRAY;
+    recipe.bitDepth = 1;
+    recipe.samples.assign(static_cast<std::size_t>(recipe.width) * recipe.height, 0);
+    recipe.samples.back() = 1;
+    std::vector<unsigned char> bytes = encodePng(recipe);
     Picture picture;
     ASSERT_TRUE(decodePng(bytes.data(), bytes.size(), picture));
-    EXPECT_EQ(picture.width, spec.width);
-    EXPECT_EQ(picture.pixel(spec.width - 1, spec.height - 1)[0], 255);
+    EXPECT_EQ(picture.width, recipe.width);
+    EXPECT_EQ(picture.pixel(recipe.width - 1, recipe.height - 1)[0], 255);
 }
 
 TEST(PngFile, RefusesWhatIsNotAReadablePictureFile)

@@ -33,22 +33,22 @@ void flushNothing(png_structp)
 {
 }
 
-std::vector<png_byte> packRow(const PngSpec& spec, int y)
+std::vector<png_byte> packRow(const PngRecipe& recipe, int y)
 {
-    int perRow = spec.width * channelsOf(spec.colorType);
-    const int* row = &spec.samples[static_cast<std::size_t>(y) * perRow];
+    int perRow = recipe.width * channelsOf(recipe.colorType);
+    const int* row = &recipe.samples[static_cast<std::size_t>(y) * perRow];
     std::vector<png_byte> packed;
-    if (spec.bitDepth == 16) {
+    if (recipe.bitDepth == 16) {
         for (int i = 0; i < perRow; ++i) {
             packed.push_back(static_cast<png_byte>(row[i] >> 8));
             packed.push_back(static_cast<png_byte>(row[i] & 0xff));
         }
         return packed;
     }
-    packed.assign((perRow * spec.bitDepth + 7) / 8, 0);
+    packed.assign((perRow * recipe.bitDepth + 7) / 8, 0);
     for (int i = 0; i < perRow; ++i) {
-        int bit = i * spec.bitDepth;
-        packed[bit / 8] |= static_cast<png_byte>(row[i] << (8 - spec.bitDepth - bit % 8));
+        int bit = i * recipe.bitDepth;
+        packed[bit / 8] |= static_cast<png_byte>(row[i] << (8 - recipe.bitDepth - bit % 8));
     }
     return packed;
 }
@@ -89,12 +89,12 @@ void appendChunk(std::vector<unsigned char>& png, const char* type, const std::v
 }
 }
 
-std::vector<unsigned char> encodePng(const PngSpec& spec)
+std::vector<unsigned char> encodePng(const PngRecipe& recipe)
 {
     std::vector<unsigned char> out;
     std::vector<std::vector<png_byte>> rows;
-    for (int y = 0; y < spec.height; ++y) {
-        rows.push_back(packRow(spec, y));
+    for (int y = 0; y < recipe.height; ++y) {
+        rows.push_back(packRow(recipe, y));
     }
     std::vector<png_bytep> rowPointers;
     for (auto& row : rows) {
@@ -108,17 +108,17 @@ std::vector<unsigned char> encodePng(const PngSpec& spec)
         throw std::runtime_error("could not write the test picture");
     }
     png_set_write_fn(png, &out, appendBytes, flushNothing);
-    png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colorType,
-                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, recipe.width, recipe.height, recipe.bitDepth, recipe.colorType,
+                 recipe.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    if (!spec.palette.empty()) {
-        png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
+    if (!recipe.palette.empty()) {
+        png_set_PLTE(png, info, recipe.palette.data(), static_cast<int>(recipe.palette.size()));
     }
-    if (!spec.paletteAlpha.empty()) {
-        png_set_tRNS(png, info, spec.paletteAlpha.data(), static_cast<int>(spec.paletteAlpha.size()), nullptr);
+    if (!recipe.paletteAlpha.empty()) {
+        png_set_tRNS(png, info, recipe.paletteAlpha.data(), static_cast<int>(recipe.paletteAlpha.size()), nullptr);
     }
-    if (spec.hasTransparentColour) {
-        png_color_16 colour = spec.transparentColour;
+    if (recipe.hasTransparentColour) {
+        png_color_16 colour = recipe.transparentColour;
         png_set_tRNS(png, info, nullptr, 0, &colour);
     }
     png_write_info(png, info);
@@ -130,17 +130,17 @@ std::vector<unsigned char> encodePng(const PngSpec& spec)
 
 std::vector<unsigned char> solidPng(int width, int height, int r, int g, int b, int alpha)
 {
-    PngSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.colorType = alpha >= 0 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
+    PngRecipe recipe;
+    recipe.width = width;
+    recipe.height = height;
+    recipe.colorType = alpha >= 0 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
     for (int i = 0; i < width * height; ++i) {
-        spec.samples.insert(spec.samples.end(), {r, g, b});
+        recipe.samples.insert(recipe.samples.end(), {r, g, b});
         if (alpha >= 0) {
-            spec.samples.push_back(alpha);
+            recipe.samples.push_back(alpha);
         }
     }
-    return encodePng(spec);
+    return encodePng(recipe);
 }
 
 std::size_t findChunk(const std::vector<unsigned char>& png, const char* type)

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-struct PngSpec {
+struct PngRecipe {
     int width = 1;
     int height = 1;
     int colorType = PNG_COLOR_TYPE_RGB;
@@ -24,7 +24,7 @@ struct PngSpec {
     bool interlaced = false;
 };
 
-std::vector<unsigned char> encodePng(const PngSpec& spec);
+std::vector<unsigned char> encodePng(const PngRecipe& recipe);
 
 // A picture of one colour, RGB or (with alpha >= 0) RGBA, 8 bits.
 std::vector<unsigned char> solidPng(int width, int height, int r, int g, int b, int alpha = -1);

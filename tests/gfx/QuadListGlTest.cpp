@@ -21,16 +21,16 @@ const Rgb yellow = {255, 255, 0};
 // yellow bottom right (as the picture is viewed).
 std::vector<unsigned char> cornersPng()
 {
-    PngSpec spec;
-    spec.width = 4;
-    spec.height = 4;
+    PngRecipe recipe;
+    recipe.width = 4;
+    recipe.height = 4;
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
             Rgb c = y < 2 ? (x < 2 ? red : green) : (x < 2 ? blue : yellow);
-            spec.samples.insert(spec.samples.end(), {c.r, c.g, c.b});
+            recipe.samples.insert(recipe.samples.end(), {c.r, c.g, c.b});
         }
     }
-    return encodePng(spec);
+    return encodePng(recipe);
 }
 
 int load(const std::string& path, int& texture)
@@ -181,12 +181,12 @@ TEST_F(QuadListGl, BrokenFilesGiveTextureZeroQuietly)
 TEST_F(QuadListGl, TextureSizeFormatAndContentForEveryPictureKind)
 {
     std::vector<DecodeCase> cases = decodeCases();
-    PngSpec oddSides;
+    PngRecipe oddSides;
     oddSides.width = 5;
     oddSides.height = 3;
     oddSides.samples.assign(5 * 3 * 3, 90);
     cases.push_back({"oddSidesRgb", oddSides, 3, {}});
-    PngSpec wide = oddSides;
+    PngRecipe wide = oddSides;
     wide.width = 100;
     wide.height = 1;
     wide.colorType = PNG_COLOR_TYPE_RGB_ALPHA;
@@ -196,10 +196,10 @@ TEST_F(QuadListGl, TextureSizeFormatAndContentForEveryPictureKind)
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.name);
         int texture = -1;
-        load(dir.write(c.name + ".png", encodePng(c.spec)), texture);
+        load(dir.write(c.name + ".png", encodePng(c.recipe)), texture);
         ASSERT_GT(texture, 0);
-        int width = textureSide(c.spec.width, 1 << 30);
-        int height = textureSide(c.spec.height, 1 << 30);
+        int width = textureSide(c.recipe.width, 1 << 30);
+        int height = textureSide(c.recipe.height, 1 << 30);
         LevelSize size = textureLevelSize(texture, 0);
         EXPECT_EQ(size.width, width);
         EXPECT_EQ(size.height, height);
@@ -208,7 +208,7 @@ TEST_F(QuadListGl, TextureSizeFormatAndContentForEveryPictureKind)
         EXPECT_EQ(textureLevelParameter(texture, 0, GL_TEXTURE_ALPHA_SIZE) > 0, alpha);
         EXPECT_GT(textureLevelParameter(texture, 0, GL_TEXTURE_RED_SIZE), 0);
 
-        if (width == c.spec.width && height == c.spec.height && !c.pixels.empty()) {
+        if (width == c.recipe.width && height == c.recipe.height && !c.pixels.empty()) {
             std::vector<int> expected;
             for (std::size_t i = 0; i < c.pixels.size(); i += c.channels) {
                 expected.insert(expected.end(), c.pixels.begin() + i, c.pixels.begin() + i + 3);
@@ -222,14 +222,14 @@ TEST_F(QuadListGl, TextureSizeFormatAndContentForEveryPictureKind)
 TEST_F(QuadListGl, FullMipmapChainByAveraging)
 {
     // 4 x 2 RGBA: levels 4 x 2, 2 x 1, 1 x 1, each from the one above.
-    PngSpec spec;
-    spec.width = 4;
-    spec.height = 2;
-    spec.colorType = PNG_COLOR_TYPE_RGB_ALPHA;
-    spec.samples = {0,  0,  0,  0,   4,  40, 100, 255, 8, 80, 200, 255, 12, 120, 0,   255,
+    PngRecipe recipe;
+    recipe.width = 4;
+    recipe.height = 2;
+    recipe.colorType = PNG_COLOR_TYPE_RGB_ALPHA;
+    recipe.samples = {0,  0,  0,  0,   4,  40, 100, 255, 8, 80, 200, 255, 12, 120, 0,   255,
                     16, 160, 8, 255, 20, 200, 4,  0,   0, 0,  0,   0,   2,  2,   250, 255};
     int texture = -1;
-    load(dir.write("mip.png", encodePng(spec)), texture);
+    load(dir.write("mip.png", encodePng(recipe)), texture);
     ASSERT_GT(texture, 0);
 
     EXPECT_EQ(textureLevelSize(texture, 1).width, 2);
@@ -242,7 +242,7 @@ TEST_F(QuadListGl, FullMipmapChainByAveraging)
     EXPECT_EQ(textureLevelSize(texture, 3).width, 0);
 
     // 5 x 3 becomes 8 x 4, whose chain has four levels.
-    PngSpec odd;
+    PngRecipe odd;
     odd.width = 5;
     odd.height = 3;
     odd.samples.assign(5 * 3 * 3, 40);
