@@ -128,6 +128,19 @@ class Eyes:
         return None, shot
 
 
+def bull_run(eyes, seconds=1.0, timeout=30):
+    """How far the bull runs in `seconds`, or None if it was not seen twice
+    that far apart."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        first = eyes.bull(eyes.game.grab())
+        time.sleep(seconds)
+        second = eyes.bull(eyes.game.grab())
+        if first and second:
+            return math.hypot(second.x - first.x, second.y - first.y)
+    return None
+
+
 def tie_chain(eyes, log, attempts=10):
     """Circles the stump until a chain runs from it to the pointer, held
     away from the bull. Returns (tied, the last shot, where the pointer is)."""
@@ -185,13 +198,10 @@ class Track:
 def rope_bull(eyes, log, timeout=120):
     """Circles the running bull with the chain, aiming where its straight run
     takes it, until it hangs upside down. Returns (sighting of the roped
-    bull or None, its shot, circles made, farthest the bull was seen from
-    where it was first seen)."""
+    bull or None, its shot, circles made)."""
     game, stump = eyes.game, eyes.stump
     track = Track()
     circles = 0
-    first = None
-    travelled = 0.0
     deadline = time.monotonic() + timeout
     shot = None
     while time.monotonic() < deadline and game.running():
@@ -202,9 +212,7 @@ def rope_bull(eyes, log, timeout=120):
             track.forget()
             continue
         if bull.turned:
-            return bull, shot, circles, travelled
-        first = first or bull
-        travelled = max(travelled, math.hypot(bull.x - first.x, bull.y - first.y))
+            return bull, shot, circles
         track.add(when, bull)
         predicted = track.predict(time.monotonic() + AIM_AHEAD)
         if predicted is None:
@@ -221,4 +229,4 @@ def rope_bull(eyes, log, timeout=120):
         log("circle %d round the bull, aimed at world (%.2f, %.2f)" % ((circles,) + predicted))
         time.sleep(0.3)
         track.forget()
-    return None, shot, circles, travelled
+    return None, shot, circles

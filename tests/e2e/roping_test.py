@@ -35,6 +35,11 @@ def play(sc):
     sc.log("stump at world (%g, %g)" % eyes.stump)
     stump = eyes.stump
 
+    # At a tenth of its speed the first bull still runs 3 units a second or more.
+    run = roping.bull_run(eyes)
+    sc.expect(run is not None and run > 1.5,
+              "the bull runs: %s units in a second" % ("unseen" if run is None else "%.1f" % run))
+
     bull = eyes.bull(game.grab())
     probe = roping.free_end_spot(stump, [roping.stump_box(stump)] + ([roping.sighted_box(bull)] if bull else []))
     game.move(*pictures.to_pixel(*probe))
@@ -47,10 +52,9 @@ def play(sc):
     sc.require(tied, "circling the stump ties a chain to it that follows the pointer", shot)
     sc.keep(shot, "chain-tied")
 
-    roped, shot, circles, travelled = roping.rope_bull(eyes, sc.log)
+    roped, shot, circles = roping.rope_bull(eyes, sc.log)
     sc.require(roped is not None, "circling the bull with the chain ropes it (%d circles)" % circles, shot)
     path = sc.keep(shot, "roped")
-    sc.expect(travelled > 2, "the bull ran %.1f units while the player aimed" % travelled)
     sc.log("the roped bull: %s at world (%.2f, %.2f), match %.1f"
            % (roped.template.name, roped.x, roped.y, roped.score))
     upright = finding.best_match([sprites.fine[t.name] for t in sprites.bulls], shot, (roped.px, roped.py), 4, 1)
