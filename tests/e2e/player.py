@@ -155,6 +155,9 @@ class Game:
         self.process = subprocess.Popen(command, cwd=data_dir, env=env,
                                         stdout=subprocess.DEVNULL, stderr=self.stderr)
         self.window = None
+        # Seconds an xdotool command took to run last time: about how long
+        # its pointer events take to reach the game.
+        self.input_delay = 0.03
 
     def running(self):
         return self.process.poll() is None
@@ -212,8 +215,13 @@ class Game:
         return self.grab(), None
 
     # Input. Window pixel (x, y) is screen pixel (ORIGIN_X + x, ORIGIN_Y + y).
+    def send(self, *args):
+        started = time.monotonic()
+        xdotool(*args)
+        self.input_delay = time.monotonic() - started
+
     def move(self, x, y):
-        xdotool("mousemove", ORIGIN_X + int(round(x)), ORIGIN_Y + int(round(y)))
+        self.send("mousemove", ORIGIN_X + int(round(x)), ORIGIN_Y + int(round(y)))
 
     def sweep(self, points):
         """Moves the pointer through window pixels in one burst: one motion
@@ -221,16 +229,16 @@ class Game:
         args = []
         for x, y in points:
             args += ["mousemove", ORIGIN_X + int(round(x)), ORIGIN_Y + int(round(y))]
-        xdotool(*args)
+        self.send(*args)
 
     def click(self, button=1):
-        xdotool("click", button)
+        self.send("click", button)
 
     def press(self, button=1):
-        xdotool("mousedown", button)
+        self.send("mousedown", button)
 
     def release(self, button=1):
-        xdotool("mouseup", button)
+        self.send("mouseup", button)
 
     def key(self, name):
         # The game may end on the key press, before xdotool sends the

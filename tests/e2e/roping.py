@@ -15,9 +15,6 @@ BULL_REACH = 6.0   # the bull moves on while the pointer goes round it
 # The bull's gesture is centred 3 units right of and 2 below its centre,
 # whichever way it heads.
 BULL_CIRCLE_OFFSET = (3.0, -2.0)
-# The circle's motion events reach the game a few hundredths of a second
-# after they are aimed.
-AIM_AHEAD = 0.03
 FREE_CHAIN = 6     # units of chain to keep in sight between stump and bull
 
 
@@ -162,8 +159,10 @@ class Track:
     """Recent sightings of the bull, to tell where it will be: within a dash
     it runs in a straight line at a steady speed."""
 
-    SPAN = 1.0       # seconds of sightings used for the fit
+    SPAN = 2.0       # seconds of sightings used for the fit
+    LEAST_SPAN = 0.4 # seconds the sightings must cover
     STRAIGHT = 0.6   # units: sightings further off the fitted line mean a turn
+    FURTHEST = 1.0   # seconds ahead of the last sighting it will tell
 
     def __init__(self):
         self.sightings = []
@@ -177,9 +176,10 @@ class Track:
 
     def predict(self, when):
         """(x, y) of the bull at `when`, or None while the course is unclear."""
-        if len(self.sightings) < 4 or self.sightings[-1][0] - self.sightings[0][0] < 0.4:
+        # A busy machine takes a while over each sighting: three will do.
+        if len(self.sightings) < 3 or self.sightings[-1][0] - self.sightings[0][0] < self.LEAST_SPAN:
             return None
-        if when - self.sightings[-1][0] > 0.5:
+        if when - self.sightings[-1][0] > self.FURTHEST:
             return None
         times = [s[0] for s in self.sightings]
         mean_time = sum(times) / len(times)
@@ -214,7 +214,9 @@ def rope_bull(eyes, log, timeout=120):
         if bull.turned:
             return bull, shot, circles
         track.add(when, bull)
-        predicted = track.predict(time.monotonic() + AIM_AHEAD)
+        # The circle's motion events reach the game as long after it is
+        # aimed as xdotool takes to start and send them.
+        predicted = track.predict(time.monotonic() + game.input_delay)
         if predicted is None:
             continue
         hidden = [stump_box(stump), bull_box(predicted[0], predicted[1], False)]
