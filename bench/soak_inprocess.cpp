@@ -7,6 +7,7 @@
 // time is up on the game-over screen it ends with the game's own click
 // (status 0), otherwise it exits 0 when no GL error was seen and 1 if any was.
 #include <GL/freeglut.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -104,6 +105,7 @@ void checkErrors(long frame)
 int main(int argc, char** argv)
 {
     double seconds = argc > 1 ? atof(argv[1]) : 60.0;
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);  // as the game's main() sets it
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(800, 600);

@@ -1,6 +1,7 @@
 // Entry point: opens the one window, registers the handlers and hands control
 // to GLUT's main loop for good.
 #include <GL/glut.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,11 @@ void onIdle()
 
 int main(int argc, char** argv)
 {
+    // A fixed threshold: the big picture buffers of start-up are handed back
+    // when freed, and the C library does not raise its thresholds after them
+    // and then keep each new heap top it reaches, a creep of a megabyte now
+    // and then over a long game.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(800, 600);
