@@ -105,7 +105,6 @@ void checkErrors(long frame)
 int main(int argc, char** argv)
 {
     double seconds = argc > 1 ? atof(argv[1]) : 60.0;
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);  // as the game's main() sets it
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(800, 600);
@@ -115,6 +114,9 @@ int main(int argc, char** argv)
     glutDisplayFunc([] {});
     Game::instance().startUp();
     checkErrors(0);
+    // As the game's main() does after its start-up.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 
     auto start = std::chrono::steady_clock::now();
     long frame = 0;

@@ -31,11 +31,6 @@ void onIdle()
 
 int main(int argc, char** argv)
 {
-    // A fixed threshold: the big picture buffers of start-up are handed back
-    // when freed, and the C library does not raise its thresholds after them
-    // and then keep each new heap top it reaches, a creep of a megabyte now
-    // and then over a long game.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(800, 600);
@@ -63,6 +58,13 @@ int main(int argc, char** argv)
         fprintf(stderr, "Stampedo: %s\n", error.what());
         return 1;
     }
+
+    // The big picture buffers of start-up raised the C library's malloc
+    // thresholds; left so, it keeps every new heap top a long game reaches,
+    // a creep of a megabyte now and then. Fixed thresholds hand freed memory
+    // back from here on (set only now: during loading they would cost time).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 
     glutMainLoop();
     return 0;
