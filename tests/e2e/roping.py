@@ -13,27 +13,34 @@ import pictures
 REACH = 4.0        # units from the centre at which the pointer crosses each side
 BULL_REACH = 6.0   # the bull moves on while the pointer goes round it
 # The bull's gesture is centred 3 units right of and 2 below its centre,
-# whichever way it heads.
+# whichever way it heads. The circle passes 1 unit right of and below that
+# centre's lines: inside the 2-unit bands with a unit to spare for the aim,
+# and outside them for any other centre near the bull, its own centre or
+# its rope point.
 BULL_CIRCLE_OFFSET = (3.0, -2.0)
+BULL_CIRCLE_SHIFT = (1.0, -1.0)
 FREE_CHAIN = 6     # units of chain to keep in sight between stump and bull
 
 
-def circle_points(cx, cy, reach):
+def circle_points(cx, cy, reach, shift=(0.0, 0.0)):
     """Window pixels of two rounds left, below, right, above the point
-    (cx, cy), each side shortened to stay inside the window; None when a
-    side cannot be reached there. Two rounds: whenever the free-running
+    (cx, cy), `reach` out, each side shortened to stay inside the window;
+    None when a side cannot be reached there. The points left and right
+    pass `shift[1]` off the horizontal centre line, those below and above
+    `shift[0]` off the vertical one. Two rounds: whenever the free-running
     window runs out during the first, the second completes it."""
     sides = []
     for dx, dy in ((-1, 0), (0, -1), (1, 0), (0, 1)):
         r = reach
         while r > 2.5:
-            x, y = cx + dx * r, cy + dy * r
+            x = cx + dx * r + (shift[0] if dx == 0 else 0)
+            y = cy + dy * r + (shift[1] if dy == 0 else 0)
             if -49.9 < x < 49.9 and 0.1 < y < 74.9:
                 break
             r -= 0.5
         else:
             return None
-        sides.append(pictures.to_pixel(cx + dx * r, cy + dy * r))
+        sides.append(pictures.to_pixel(x, y))
     return sides * 2
 
 
@@ -195,24 +202,26 @@ class Track:
         return tuple(fit)
 
 
-def rope_bull(eyes, log, timeout=120):
+def rope_bull(eyes, log, level_complete, most_circles=12, timeout=120):
     """Circles the running bull with the chain, aiming where its straight run
-    takes it, until it hangs upside down. Returns (sighting of the roped
-    bull or None, its shot, circles made)."""
+    takes it, until it hangs upside down or level_complete(shot) tells the
+    level is won. Returns (the shot then, the bull seen in it or None,
+    circles made); (None, None, circles) if it does not come to that."""
     game, stump = eyes.game, eyes.stump
     track = Track()
     circles = 0
     deadline = time.monotonic() + timeout
-    shot = None
     while time.monotonic() < deadline and game.running():
         when = time.monotonic()
         shot = game.grab()
         bull = eyes.bull(shot)
+        if (bull and bull.turned) or level_complete(shot):
+            return shot, bull, circles
         if bull is None:
             track.forget()
             continue
-        if bull.turned:
-            return bull, shot, circles
+        if circles == most_circles:
+            break
         track.add(when, bull)
         # The circle's motion events reach the game as long after it is
         # aimed as xdotool takes to start and send them.
@@ -223,7 +232,7 @@ def rope_bull(eyes, log, timeout=120):
         if len(in_sight(line_points(stump, predicted), hidden)) < FREE_CHAIN:
             continue
         points = circle_points(predicted[0] + BULL_CIRCLE_OFFSET[0], predicted[1] + BULL_CIRCLE_OFFSET[1],
-                               BULL_REACH)
+                               BULL_REACH, BULL_CIRCLE_SHIFT)
         if points is None:
             continue
         game.sweep(points)
@@ -231,4 +240,4 @@ def rope_bull(eyes, log, timeout=120):
         log("circle %d round the bull, aimed at world (%.2f, %.2f)" % ((circles,) + predicted))
         time.sleep(0.3)
         track.forget()
-    return None, shot, circles
+    return None, None, circles

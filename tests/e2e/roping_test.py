@@ -52,9 +52,13 @@ def play(sc):
     sc.require(tied, "circling the stump ties a chain to it that follows the pointer", shot)
     sc.keep(shot, "chain-tied")
 
-    roped, shot, circles = roping.rope_bull(eyes, sc.log)
-    sc.require(roped is not None, "circling the bull with the chain ropes it (%d circles)" % circles, shot)
+    def banner(s):
+        return lettering.amount(s, BANNER_BOX) > 300
+
+    shot, roped, circles = roping.rope_bull(eyes, sc.log, banner)
+    sc.require(shot is not None, "circling the bull with the chain ropes it (%d circles)" % circles, game.grab())
     path = sc.keep(shot, "roped")
+    sc.require(roped is not None, "the roped bull is seen where it stopped", shot)
     sc.log("the roped bull: %s at world (%.2f, %.2f), match %.1f"
            % (roped.template.name, roped.x, roped.y, roped.score))
     upright = finding.best_match([sprites.fine[t.name] for t in sprites.bulls], shot, (roped.px, roped.py), 4, 1)
@@ -66,7 +70,7 @@ def play(sc):
     sc.expect(seen is not None and seen >= 0.8,
               "the chain runs from the stump to the bull (%s of the line covered)" % seen, shot)
 
-    shot = game.wait_for(lambda s: lettering.amount(s, BANNER_BOX) > 300, 20)
+    shot = game.wait_for(banner, 20)
     sc.require(shot is not None, "the level banner shows after the bull is roped", game.grab())
     sc.keep(shot, "level-banner")
     expect_text(sc, lettering.Reader(sc.data), shot, BANNER_ORIGIN, BANNER_BOX, "level 2",
