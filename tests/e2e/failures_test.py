@@ -10,15 +10,14 @@ import os
 import shutil
 import tempfile
 
+import numpy
+
 import lettering
 import pictures
 from scenario import START_TIMEOUT, Scenario, clock, expect_text, shows, walk_into_play
 
 FONT_MESSAGE = "Stampedo: FT_New_Face failed (there is probably a problem with your font file)\n"
 FAST_CLOCK = clock(4)
-# "game over" stands at world (-35, 35), window pixel (120, 320).
-GAME_OVER_ORIGIN, GAME_OVER_BOX = (120, 320), (100, 130, 800, 380)
-FOLDERS = {"nofont": ["images", "audio"], "nopictures": ["fonts", "audio"], "nomusic": ["images", "fonts"]}
 
 
 def partial_data(data, folders):
@@ -38,9 +37,8 @@ def no_font(sc, data):
 
 
 def no_pictures(sc, data):
-    white = pictures.numpy.full((pictures.HEIGHT, pictures.WIDTH, 3), 255, pictures.numpy.int16)
-    blank = shows(white)
-    game = sc.launch(data, clock=FAST_CLOCK)
+    blank = shows(numpy.full((pictures.HEIGHT, pictures.WIDTH, 3), 255, numpy.int16))
+    game = sc.launch(data, faketime=FAST_CLOCK)
     game.wait_window(START_TIMEOUT)
     shot = game.wait_for(blank, START_TIMEOUT)
     sc.require(shot is not None, "the title screen shows blank white", game.grab())
@@ -49,13 +47,13 @@ def no_pictures(sc, data):
     game.move(400, 300)
     game.click()
     game.click()
-    shot = game.wait_for(lambda s: lettering.amount(s, GAME_OVER_BOX) > 300, 90)
+    shot = game.wait_for(lettering.shown(lettering.GAME_OVER), 90)
     sc.require(shot is not None, "two presses reach play: the unseen bull escapes", game.grab())
     sc.keep(shot, "game-over")
-    expect_text(sc, lettering.Reader(sc.data), shot, GAME_OVER_ORIGIN, GAME_OVER_BOX, "game over",
-                ["level 2", "0 roped"])
+    expect_text(sc, lettering.Reader(sc.data), shot, lettering.GAME_OVER, "game over", ["level 2", "0 roped"])
+    left, top = lettering.GAME_OVER[1][:2]
     around = shot.copy()
-    around[GAME_OVER_BOX[1]:, GAME_OVER_BOX[0]:] = 255
+    around[top:, left:] = 255
     sc.expect((around == 255).all(), "the field around the lettering is blank white", shot)
     game.key("Escape")
     sc.expect(game.wait_exit(20) == 0, "Escape ends the game with status 0")
@@ -70,13 +68,19 @@ def no_music(sc, data):
     sc.expect(game.wait_exit(20) == 0, "Escape ends the game with status 0")
 
 
+# Each case: the data folders the game gets, and how it plays without the rest.
+CASES = {"nofont": (["images", "audio"], no_font),
+         "nopictures": (["fonts", "audio"], no_pictures),
+         "nomusic": (["images", "fonts"], no_music)}
+
+
 def play(sc):
     case = sc.arguments[0]
-    if case not in FOLDERS:
-        sc.require(False, "a known case: %s" % ", ".join(FOLDERS))
-    data = partial_data(sc.data, FOLDERS[case])
+    sc.require(case in CASES, "a known case: %s" % ", ".join(CASES))
+    folders, run = CASES[case]
+    data = partial_data(sc.data, folders)
     try:
-        {"nofont": no_font, "nopictures": no_pictures, "nomusic": no_music}[case](sc, data)
+        run(sc, data)
         if case != "nofont":
             errors = sc.game.error_output()
             sc.expect(errors == "", "nothing is printed on stderr: %r" % errors[-500:])

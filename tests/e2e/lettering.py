@@ -11,6 +11,13 @@ from pictures import HEIGHT, WIDTH
 # picture is about (42, 30, 20).
 INK = 25
 
+# Where the game letters its lines: the pen's start (window pixels) and a box
+# round the whole line. "level %i" starts at world (-35, 30); "game over" at
+# (-35, 35) and "%i roped" at (-35, 10), below it.
+BANNER = (120, 360), (100, 150, 800, 440)
+GAME_OVER = (120, 320), (100, 130, 800, 380)
+TALLY = (120, 520), (100, 370, 800, 600)
+
 
 def black(shot, box):
     """Which pixels of the box (left, top, right, bottom; window pixels) are
@@ -22,6 +29,11 @@ def black(shot, box):
 def amount(shot, box):
     """How many pixels of lettering lie in the box."""
     return int(black(shot, box).sum())
+
+
+def shown(line, least=300):
+    """A check that the line (pen start, box) holds some lettering."""
+    return lambda shot: amount(shot, line[1]) > least
 
 
 # The lettering: glyphs rendered from the 72-point font at 96 dpi (96 pixels
@@ -59,6 +71,8 @@ class Reader:
                     best = max(best, float((shifted & seen).sum()) / union)
         return best
 
-    def read(self, shot, origin, box, candidates):
-        """The candidates as (overlap, text), best first."""
+    def read(self, shot, line, candidates):
+        """The candidates as (overlap, text), best first, for the line
+        (pen start, box) such as BANNER."""
+        origin, box = line
         return sorted(((self.overlap(shot, text, origin, box), text) for text in candidates), reverse=True)

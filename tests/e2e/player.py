@@ -137,20 +137,20 @@ def game_environment():
 
 class Game:
     """One run of the game binary, started in `data_dir` (it reads ./images,
-    ./fonts and ./audio). `clock` is a faketime specification such as
+    ./fonts and ./audio). `faketime` is a faketime specification such as
     '@2026-01-01 00:00:00 x0.1': the game's clock then runs at that rate
     from a fixed date, which also fixes the random seed."""
 
-    def __init__(self, binary, data_dir, clock=None):
+    def __init__(self, binary, data_dir, faketime=None):
         # Held open from before the game starts: an X server whose last
         # client leaves resets itself, and the game's own connection must
         # not meet a screen in the middle of a reset.
         self.screen = Screen()
         env = game_environment()
         command = [binary]
-        if clock:
+        if faketime:
             env["TZ"] = "UTC"
-            command = ["faketime", "-f", clock] + command
+            command = ["faketime", "-f", faketime] + command
         self.stderr = tempfile.TemporaryFile()
         self.process = subprocess.Popen(command, cwd=data_dir, env=env,
                                         stdout=subprocess.DEVNULL, stderr=self.stderr)

@@ -16,15 +16,12 @@ import roping
 from scenario import Scenario, clock, expect_text, walk_into_play
 
 SLOW_CLOCK = clock(0.1)
-# "level %i" stands at world (-35, 30), window pixel (120, 360).
-BANNER_ORIGIN = (120, 360)
-BANNER_BOX = (100, 150, 800, 440)
 
 
 def play(sc):
     field = pictures.Field(sc.data)
     sprites = finding.Sprites(sc.data)
-    game = sc.launch(clock=SLOW_CLOCK)
+    game = sc.launch(faketime=SLOW_CLOCK)
     eyes = roping.Eyes(game, field, sprites)
     walk_into_play(sc, pictures.screen_picture(sc.data, "titlescreen.png"),
                    pictures.screen_picture(sc.data, "instructions.png"), field.shows)
@@ -52,9 +49,7 @@ def play(sc):
     sc.require(tied, "circling the stump ties a chain to it that follows the pointer", shot)
     sc.keep(shot, "chain-tied")
 
-    def banner(s):
-        return lettering.amount(s, BANNER_BOX) > 300
-
+    banner = lettering.shown(lettering.BANNER)
     shot, roped, circles = roping.rope_bull(eyes, sc.log, banner)
     sc.require(shot is not None, "circling the bull with the chain ropes it (%d circles)" % circles, game.grab())
     path = sc.keep(shot, "roped")
@@ -73,11 +68,11 @@ def play(sc):
     shot = game.wait_for(banner, 20)
     sc.require(shot is not None, "the level banner shows after the bull is roped", game.grab())
     sc.keep(shot, "level-banner")
-    expect_text(sc, lettering.Reader(sc.data), shot, BANNER_ORIGIN, BANNER_BOX, "level 2",
+    expect_text(sc, lettering.Reader(sc.data), shot, lettering.BANNER, "level 2",
                 ["level 1", "level 3", "level 12"])
 
     def next_level(s):
-        if lettering.amount(s, BANNER_BOX) > 0:
+        if lettering.amount(s, lettering.BANNER[1]) > 0:
             return None
         new_stump = finding.find_stump(s, field, sprites)
         new_bull = new_stump and finding.find_bull(s, field, sprites, new_stump)

@@ -67,8 +67,8 @@ class Scenario:
         self.log("screenshot: " + path)
         return path
 
-    def launch(self, data=None, clock=None):
-        self.game = Game(self.binary, data or self.data, clock)
+    def launch(self, data=None, faketime=None):
+        self.game = Game(self.binary, data or self.data, faketime)
         return self.game
 
     def finish(self):
@@ -100,8 +100,8 @@ def walk_into_play(scenario, title, instructions, field_check):
     game.wait_window(START_TIMEOUT)
     shot = game.wait_for(shows(title), START_TIMEOUT)
     scenario.require(shot is not None, "the title screen shows", game.grab())
-    # Presses away from where the play objects are looked for later would
-    # not matter: play reads no click position.
+    # The pointer rests in the window's middle: play reads no click
+    # position, and a pointer that does not move feeds no gesture.
     game.move(400, 300)
     game.click()
     shot = game.wait_for(shows(instructions), SCREEN_TIMEOUT)
@@ -116,10 +116,10 @@ TEXT_OVERLAP = 0.5   # the right text's ink matches the screen's this well
 TEXT_MARGIN = 0.03   # and better than any other candidate by this much
 
 
-def expect_text(scenario, reader, shot, origin, box, expected, others):
-    """Checks that the black lettering in the box reads `expected` rather
-    than any of the `others`."""
-    ranked = reader.read(shot, origin, box, [expected] + list(others))
+def expect_text(scenario, reader, shot, line, expected, others):
+    """Checks that the lettering of the line (lettering.BANNER and the like)
+    reads `expected` rather than any of the `others`."""
+    ranked = reader.read(shot, line, [expected] + list(others))
     (best, text), (runner_up, _) = ranked[0], ranked[1]
     scenario.expect(text == expected and best >= TEXT_OVERLAP and best - runner_up >= TEXT_MARGIN,
                     'the lettering reads "%s" (%s)' % (

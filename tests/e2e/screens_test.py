@@ -24,7 +24,7 @@ def play(sc):
     title = pictures.screen_picture(sc.data, "titlescreen.png")
     instructions = pictures.screen_picture(sc.data, "instructions.png")
     field = pictures.Field(sc.data)
-    game = sc.launch(clock=SLOW_CLOCK)
+    game = sc.launch(faketime=SLOW_CLOCK)
     game.wait_window(START_TIMEOUT)
     shot = game.wait_for(shows(title), START_TIMEOUT)
     sc.require(shot is not None, "the title screen shows", game.grab())
