@@ -137,7 +137,7 @@ def game_environment():
 
 class Game:
     """One run of the game binary, started in `data_dir` (it reads ./images,
-    ./fonts and ./audio). `faketime` is a faketime specification such as
+    ./fonts and ./audio). `faketime` is a faketime setting such as
     '@2026-01-01 00:00:00 x0.1': the game's clock then runs at that rate
     from a fixed date, which also fixes the random seed."""
 

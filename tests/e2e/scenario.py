@@ -20,7 +20,7 @@ START_DATE = os.environ.get("STAMPEDO_E2E_START", "2026-01-01 00:00:00")
 
 
 def clock(rate):
-    """A faketime specification: the game's clock runs `rate` times real time."""
+    """A faketime setting: the game's clock runs `rate` times real time."""
     return "@%s x%s" % (START_DATE, rate)
 
 
