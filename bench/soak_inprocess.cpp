@@ -21,6 +21,7 @@
 #include "play/Bull.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
+#include "ResidentMemory.h"
 
 namespace {
 std::mt19937 pointerRandom(12345);  // the player's own draws leave rand() to the game
@@ -75,20 +76,6 @@ void play()
         return;
     }
     wander();
-}
-
-long residentKb()
-{
-    FILE* status = fopen("/proc/self/status", "r");
-    char line[256];
-    long kb = 0;
-    while (status != nullptr && fgets(line, sizeof line, status) != nullptr) {
-        sscanf(line, "VmRSS: %ld", &kb);
-    }
-    if (status != nullptr) {
-        fclose(status);
-    }
-    return kb;
 }
 
 void checkErrors(long frame)

@@ -18,24 +18,11 @@
 #include "gfx/TextureUpload.h"
 #include "sound/Music.h"
 #include "text/GlyphFont.h"
+#include "ResidentMemory.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
 Clock::time_point last;
-
-long residentKb()
-{
-    FILE* status = fopen("/proc/self/status", "r");
-    char line[256];
-    long kb = 0;
-    while (status != nullptr && fgets(line, sizeof line, status) != nullptr) {
-        sscanf(line, "VmRSS: %ld", &kb);
-    }
-    if (status != nullptr) {
-        fclose(status);
-    }
-    return kb;
-}
 
 void phase(const char* name)
 {

@@ -12,21 +12,9 @@
 #include <cstring>
 #include <vector>
 
-namespace {
-long residentKb()
-{
-    FILE* status = fopen("/proc/self/status", "r");
-    char line[256];
-    long kb = 0;
-    while (status != nullptr && fgets(line, sizeof line, status) != nullptr) {
-        sscanf(line, "VmRSS: %ld", &kb);
-    }
-    if (status != nullptr) {
-        fclose(status);
-    }
-    return kb;
-}
+#include "ResidentMemory.h"
 
+namespace {
 void drawWith(GLuint texture)
 {
     glEnable(GL_TEXTURE_2D);
