@@ -16,21 +16,17 @@
 
 #include "app/Game.h"
 #include "app/GameState.h"
-#include "gfx/Camera.h"
 #include "input/InputHandlers.h"
 #include "play/Bull.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
+
+#include "BenchWindow.h"
 #include "ResidentMemory.h"
 
 namespace {
 std::mt19937 pointerRandom(12345);  // the player's own draws leave rand() to the game
 long glErrors = 0;
-
-void onReshape(int width, int height)
-{
-    Camera::instance().reshape(width, height);
-}
 
 // World units to window pixels, the inverse of the pointer mapping.
 void moveTo(float worldX, float worldY)
@@ -92,13 +88,7 @@ void checkErrors(long frame)
 int main(int argc, char** argv)
 {
     double seconds = argc > 1 ? atof(argv[1]) : 60.0;
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(800, 600);
-    glutCreateWindow("Stampedo");
-    glutPositionWindow(100, 100);
-    glutReshapeFunc(onReshape);
-    glutDisplayFunc([] {});
+    openBenchWindow(argc, argv);
     Game::instance().startUp();
     checkErrors(0);
     // As the game's main() does after its start-up.

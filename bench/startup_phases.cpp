@@ -12,12 +12,13 @@
 
 #include "app/Game.h"
 #include "gfx/Backdrop.h"
-#include "gfx/Camera.h"
 #include "gfx/PictureScaling.h"
 #include "gfx/PngFile.h"
 #include "gfx/TextureUpload.h"
 #include "sound/Music.h"
 #include "text/GlyphFont.h"
+
+#include "BenchWindow.h"
 #include "ResidentMemory.h"
 
 namespace {
@@ -31,24 +32,13 @@ void phase(const char* name)
            std::chrono::duration<double, std::milli>(now - last).count(), residentKb() / 1024.0);
     last = Clock::now();
 }
-
-void onReshape(int width, int height)
-{
-    Camera::instance().reshape(width, height);
-}
 }
 
 int main(int argc, char** argv)
 {
     printf("%-34s %8s     %7.1f MB resident\n", "program loaded", "", residentKb() / 1024.0);
     last = Clock::now();
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(800, 600);
-    glutCreateWindow("Stampedo");
-    glutPositionWindow(100, 100);
-    glutReshapeFunc(onReshape);
-    glutDisplayFunc([] {});
+    openBenchWindow(argc, argv);
     glFinish();
     phase("window and GL context");
     Game::instance();  // starts the clock and loads the sprite set
