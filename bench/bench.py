@@ -12,9 +12,9 @@ import tempfile
 import time
 
 import numpy
-from PIL import Image
 
 import xdrive
+import pictures  # noqa: E402 (tests/e2e, on the path through xdrive)
 
 PLAY_SECONDS = 3.0    # measured stretch of play; a bull rarely escapes sooner
 SETTLE_SECONDS = 0.5  # after entering play, before the measured stretch
@@ -37,7 +37,7 @@ def check_in_play(screen, data_dir):
     """Raises unless the window shows neither the title nor the instructions."""
     shown = screen.grab()
     for name in ("titlescreen.png", "instructions.png"):
-        picture = numpy.asarray(Image.open(f"{data_dir}/images/{name}").convert("RGB")).astype(numpy.int16)
+        picture = pictures.screen_picture(data_dir, name)
         if numpy.abs(shown - picture).mean() < 12:
             raise RuntimeError("the game did not go into play: it still shows " + name)
 

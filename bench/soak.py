@@ -14,9 +14,9 @@ import sys
 import time
 
 import numpy
-from PIL import Image
 
 import xdrive
+import pictures  # noqa: E402 (tests/e2e, on the path through xdrive)
 
 UNIT = 8                 # window pixels per world unit
 BLOCK = 4                # screenshots are compared in blocks of BLOCK x BLOCK pixels
@@ -43,8 +43,7 @@ class Finder:
     part of either play backdrop."""
 
     def __init__(self, data_dir):
-        self.backdrops = [blocks(numpy.asarray(Image.open(os.path.join(data_dir, "images", name))
-                                               .convert("RGB").resize((800, 600))).astype(float))
+        self.backdrops = [blocks(pictures.screen_picture(data_dir, name).astype(float))
                           for name in ("background.png", "background2.png")]
 
     def things(self, pixels):

@@ -7,6 +7,8 @@
 //   startup_phases   (run inside the game's data folder)
 #include <GL/freeglut.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 
@@ -24,19 +26,34 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 Clock::time_point last;
+long lastFaults = 0;
+
+// Pages touched for the first time: each is a fault, and on a virtual
+// machine a dear one.
+long minorFaults()
+{
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 void phase(const char* name)
 {
     Clock::time_point now = Clock::now();
-    printf("%-34s %8.1f ms  %7.1f MB resident\n", name,
-           std::chrono::duration<double, std::milli>(now - last).count(), residentKb() / 1024.0);
+    long faults = minorFaults();
+    printf("%-34s %8.1f ms  %7.1f MB resident  %6ld page faults\n", name,
+           std::chrono::duration<double, std::milli>(now - last).count(), residentKb() / 1024.0,
+           faults - lastFaults);
+    lastFaults = faults;
     last = Clock::now();
 }
 }
 
 int main(int argc, char** argv)
 {
-    printf("%-34s %8s     %7.1f MB resident\n", "program loaded", "", residentKb() / 1024.0);
+    lastFaults = minorFaults();
+    printf("%-34s %8s     %7.1f MB resident  %6ld page faults\n", "program loaded", "", residentKb() / 1024.0,
+           lastFaults);
     last = Clock::now();
     openBenchWindow(argc, argv);
     glFinish();

@@ -1,10 +1,11 @@
 // What four full-screen textures cost Mesa, in time and resident memory:
-// 1024 x 1024 pictures uploaded as the game's loader does (one
+// 1024 x 512 pictures uploaded as the game's loader does (one
 // glTexImage2D per level, tightly packed rows) and drawn once, so that the
 // driver has finished with them.
-//   texture_cost rgba|rgb one|mips
+//   texture_cost rgba|rgb|rgbx one|mips
 // rgb uploads three-byte texels (internal format GL_RGB8), as the loader
-// does for pictures without alpha; mips adds every level down to 1 x 1.
+// does for pictures without alpha; rgbx gives GL_RGB8 four-byte texels;
+// mips adds every level down to 1 x 1.
 #include <GL/glut.h>
 
 #include <chrono>
@@ -41,7 +42,9 @@ GLuint newTexture()
 
 int main(int argc, char** argv)
 {
-    bool rgb = argc > 1 && strcmp(argv[1], "rgb") == 0;
+    const char* texels = argc > 1 ? argv[1] : "rgba";
+    GLenum internalFormat = strcmp(texels, "rgba") == 0 ? GL_RGBA8 : GL_RGB8;
+    GLenum format = strcmp(texels, "rgb") == 0 ? GL_RGB : GL_RGBA;
     bool mips = argc > 2 && strcmp(argv[2], "mips") == 0;
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
@@ -54,23 +57,25 @@ int main(int argc, char** argv)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
     drawWith(warmUp);
 
-    std::vector<unsigned char> pixels(1024 * 1024 * 4, 128);
+    std::vector<unsigned char> pixels(1024 * 512 * 4, 128);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     long before = residentKb();
     auto start = std::chrono::steady_clock::now();
     for (int picture = 0; picture < 4; ++picture) {
         GLuint texture = newTexture();
-        for (int level = 0, side = 1024;; ++level, side /= 2) {
-            glTexImage2D(GL_TEXTURE_2D, level, rgb ? GL_RGB8 : GL_RGBA8, side, side, 0, rgb ? GL_RGB : GL_RGBA,
-                         GL_UNSIGNED_BYTE, pixels.data());
-            if (!mips || side == 1) {
+        for (int level = 0, width = 1024, height = 512;; ++level) {
+            glTexImage2D(GL_TEXTURE_2D, level, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE,
+                         pixels.data());
+            if (!mips || width == 1) {
                 break;
             }
+            width /= 2;
+            height = height > 1 ? height / 2 : 1;
         }
         drawWith(texture);
     }
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    printf("%-4s %-9s %6.1f ms  %+6.1f MB resident for four 1024 x 1024 textures\n", rgb ? "rgb" : "rgba",
+    printf("%-4s %-9s %6.1f ms  %+6.1f MB resident for four 1024 x 512 textures\n", texels,
            mips ? "all mips" : "one level", ms, (residentKb() - before) / 1024.0);
     return 0;
 }

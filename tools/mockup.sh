@@ -72,7 +72,8 @@ render() {   # render NAME BACKDROP; ImageMagick arguments on stdin, one a line
   (IFS='
 '; set -f
   # shellcheck disable=SC2086   # one argument per line, split on newlines only
-  $IM "$backdrop" -gravity center $args "$out/stampedo-mockup-$name.png")
+  # The backdrop is stretched over the whole window, as the game draws it.
+  $IM "$backdrop" -filter Triangle -resize '800x600!' -gravity center $args "$out/stampedo-mockup-$name.png")
   echo "$out/stampedo-mockup-$name.png"
 }
 

@@ -101,7 +101,9 @@ const char* kScreens[] = {"background.png", "background2.png", "titlescreen.png"
 bool powerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
 // Every file decodes; sprites are 8-bit RGBA (colour type 6) at power-of-two
-// sizes; screens fill the 800 x 600 window; no file carries a time stamp.
+// sizes; screens are 1024 x 512, power-of-two sides that the loader uploads
+// without rescaling, wider than the 800 x 600 window; no file carries a time
+// stamp.
 void caseDecode() {
     for (const auto& s : sprites()) {
         Picture p;
@@ -117,7 +119,7 @@ void caseDecode() {
     for (const char* name : kScreens) {
         Picture p;
         if (!load(name, p)) continue;
-        if (p.width != 800 || p.height != 600) fail(std::string(name) + ": not 800x600");
+        if (p.width != 1024 || p.height != 512) fail(std::string(name) + ": not 1024x512");
         if (p.bitDepth != 8) fail(std::string(name) + ": not 8 bits per channel");
         if (p.hasTime) fail(std::string(name) + ": has a tIME chunk");
     }

@@ -28,9 +28,27 @@ def load_rgba(path, size=None):
     return numpy.asarray(image).astype(numpy.int16)
 
 
+def stretched_like_gl(texels, width, height):
+    """A texture drawn over width x height pixels as the game's GL draws it:
+    linear filtering sampled at pixel centres, with GL_CLAMP blending the
+    black border colour into the outermost half texel."""
+    rows, columns = texels.shape[:2]
+    padded = numpy.zeros((rows + 2, columns + 2) + texels.shape[2:])
+    padded[1:-1, 1:-1] = texels
+    u = (numpy.arange(width) + 0.5) * columns / width - 0.5
+    v = (numpy.arange(height) + 0.5) * rows / height - 0.5
+    x0, y0 = numpy.floor(u).astype(int), numpy.floor(v).astype(int)
+    fx, fy = (u - x0)[None, :, None], (v - y0)[:, None, None]
+    top, bottom = padded[y0 + 1], padded[y0 + 2]
+    row_top = top[:, x0 + 1] * (1 - fx) + top[:, x0 + 2] * fx
+    row_bottom = bottom[:, x0 + 1] * (1 - fx) + bottom[:, x0 + 2] * fx
+    return row_top * (1 - fy) + row_bottom * fy
+
+
 def screen_picture(data_dir, name):
     """A full-screen picture as the window should show it: 800x600 RGB."""
-    return load_rgba(os.path.join(data_dir, "images", name), (WIDTH, HEIGHT))[:, :, :3]
+    texels = load_rgba(os.path.join(data_dir, "images", name))[:, :, :3]
+    return numpy.rint(stretched_like_gl(texels, WIDTH, HEIGHT)).astype(numpy.int16)
 
 
 def mean_difference(a, b, mask=None):

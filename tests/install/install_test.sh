@@ -121,7 +121,9 @@ caseNoData() {
 # Runs on a private X screen: starts the game, waits for the title screen,
 # presses Escape. Prints what went wrong and exits non-zero on failure.
 playTitle() {
-    local launcher=$1 title=$2 shot=$work/shot.png
+    local launcher=$1 title=$work/title.png shot=$work/shot.png
+    # The title picture as the game stretches it over the 800 x 600 window.
+    /usr/bin/convert "$2" -filter Triangle -resize '800x600!' "$title"
     SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 "$launcher" >"$work/game.log" 2>&1 &
     local game=$!
     local window=""

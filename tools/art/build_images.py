@@ -55,7 +55,7 @@ def main():
     for variant, name in ((0, "background"), (1, "background2")):
         svg = svg_doc(field.W, field.H, f"0 0 {field.W} {field.H}",
                       field.field_group(variant), field.field_defs(variant))
-        rgb = render_svg(svg, field.W, field.H, keep(name))[:, :, :3]
+        rgb = field.render_picture(svg, keep(name))
         save_png(np.ascontiguousarray(rgb), os.path.join(images, name + ".png"))
         backgrounds.append(rgb)
     worst = region_changes(*backgrounds).max()
@@ -65,7 +65,7 @@ def main():
         env = font_env(os.path.join(args.out, "fonts"), tmp)
         for name, make in (("titlescreen", screens.title_svg),
                            ("instructions", screens.instructions_svg)):
-            rgb = render_svg(make(), field.W, field.H, keep(name), env=env)[:, :, :3]
+            rgb = field.render_picture(make(), keep(name), env=env)
             save_png(np.ascontiguousarray(rgb), os.path.join(images, name + ".png"))
 
 

@@ -1,6 +1,8 @@
 """The rodeo field behind the play: sky, mesas, a rail fence and a sandy arena.
 
-800 x 600 = the visible 100 x 75 world units at 8 px each. The game swaps two
+Drawn on an 800 x 600 canvas (the visible 100 x 75 world units at 8 px
+each) and rendered stretched to PX, a power-of-two size the game uploads
+as it is, with no resampling at start-up. The game swaps two
 versions every 0 to 0.25 s, so `variant` changes only small things: drifting
 dust motes, grass tips in the breeze and heat shimmer over the horizon.
 The sand stays light and calm, most of all where the game writes its black
@@ -9,9 +11,26 @@ texts (left of centre, from about world y 40 down to y 5).
 import math
 import random
 
-from common import OUTLINE, fmt
+import numpy as np
+from PIL import Image
+
+from common import OUTLINE, fmt, render_svg
 
 W, H = 800, 600
+# Picture size of the full-screen pictures: 1024 wide keeps more than the
+# window's 800 columns; 512 rows give 600 lines a slight vertical stretch
+# but half the texture memory (and start-up work) of 1024.
+PX = (1024, 512)
+# Rendered at twice the canvas and scaled down with a Lanczos filter:
+# librsvg lays text out badly under a stretch that differs per axis.
+OVERSAMPLE = 2
+
+
+def render_picture(svg, svg_keep=None, env=None):
+    """Render a full-screen picture drawn on the W x H canvas at PX; RGB uint8."""
+    big = render_svg(svg, W * OVERSAMPLE, H * OVERSAMPLE, svg_keep, env=env)[:, :, :3]
+    small = Image.fromarray(np.ascontiguousarray(big)).resize(PX, Image.LANCZOS)
+    return np.asarray(small, dtype=np.uint8)
 HORIZON = 132          # where the arena sand begins (pixels from the top)
 
 # Pixel rectangles (x0, y0, x1, y1) kept free of props, for the banner texts
