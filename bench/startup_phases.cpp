@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "app/Game.h"
 #include "gfx/Backdrop.h"
@@ -90,8 +91,14 @@ int main(int argc, char** argv)
     }
     phase("  decoding");
     for (int i = 0; i < 4; ++i) {
-        scaled[i] = resizePicture(pictures[i], textureSide(pictures[i].width, maxSize),
-                                  textureSide(pictures[i].height, maxSize));
+        int width = textureSide(pictures[i].width, maxSize);
+        int height = textureSide(pictures[i].height, maxSize);
+        // As in the loader: pictures authored at power-of-two sides go up as they are.
+        if (width == pictures[i].width && height == pictures[i].height) {
+            scaled[i] = std::move(pictures[i]);
+        } else {
+            scaled[i] = resizePicture(pictures[i], width, height);
+        }
     }
     phase("  scaling to power-of-two sides");
     for (int i = 0; i < 4; ++i) {

@@ -2,10 +2,13 @@
 // 1024 x 512 pictures uploaded as the game's loader does (one
 // glTexImage2D per level, tightly packed rows) and drawn once, so that the
 // driver has finished with them.
-//   texture_cost rgba|rgb|rgbx one|mips
+//   texture_cost rgba|rgb|rgbx one|mips [whole]
 // rgb uploads three-byte texels (internal format GL_RGB8), as the loader
 // does for pictures without alpha; rgbx gives GL_RGB8 four-byte texels;
-// mips adds every level down to 1 x 1.
+// mips adds every level down to 1 x 1; whole sets a mipmap filter while the
+// levels go up (and GL_LINEAR after), so that Mesa reserves the whole chain
+// at the first level instead of level by level. The loader does not: it
+// uploads faster so, but llvmpipe then draws such a texture more slowly.
 #include <GL/glut.h>
 
 #include <chrono>
@@ -46,6 +49,7 @@ int main(int argc, char** argv)
     GLenum internalFormat = strcmp(texels, "rgba") == 0 ? GL_RGBA8 : GL_RGB8;
     GLenum format = strcmp(texels, "rgb") == 0 ? GL_RGB : GL_RGBA;
     bool mips = argc > 2 && strcmp(argv[2], "mips") == 0;
+    bool whole = argc > 3 && strcmp(argv[3], "whole") == 0;
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(800, 600);
@@ -63,6 +67,9 @@ int main(int argc, char** argv)
     auto start = std::chrono::steady_clock::now();
     for (int picture = 0; picture < 4; ++picture) {
         GLuint texture = newTexture();
+        if (whole) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        }
         for (int level = 0, width = 1024, height = 512;; ++level) {
             glTexImage2D(GL_TEXTURE_2D, level, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE,
                          pixels.data());
@@ -72,10 +79,11 @@ int main(int argc, char** argv)
             width /= 2;
             height = height > 1 ? height / 2 : 1;
         }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         drawWith(texture);
     }
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    printf("%-4s %-9s %6.1f ms  %+6.1f MB resident for four 1024 x 512 textures\n", texels,
-           mips ? "all mips" : "one level", ms, (residentKb() - before) / 1024.0);
+    printf("%-4s %-9s %-5s %6.1f ms  %+6.1f MB resident for four 1024 x 512 textures\n", texels,
+           mips ? "all mips" : "one level", whole ? "whole" : "", ms, (residentKb() - before) / 1024.0);
     return 0;
 }
