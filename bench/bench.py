@@ -14,7 +14,7 @@ import time
 import numpy
 
 import xdrive
-import pictures  # noqa: E402 (tests/e2e, on the path through xdrive)
+import pictures  # from tests/e2e, which xdrive puts on the path
 
 PLAY_SECONDS = 3.0    # measured stretch of play; a bull rarely escapes sooner
 SETTLE_SECONDS = 0.5  # after entering play, before the measured stretch

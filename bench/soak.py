@@ -16,7 +16,7 @@ import time
 import numpy
 
 import xdrive
-import pictures  # noqa: E402 (tests/e2e, on the path through xdrive)
+import pictures  # from tests/e2e, which xdrive puts on the path
 
 UNIT = 8                 # window pixels per world unit
 BLOCK = 4                # screenshots are compared in blocks of BLOCK x BLOCK pixels

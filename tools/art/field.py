@@ -1,10 +1,11 @@
 """The rodeo field behind the play: sky, mesas, a rail fence and a sandy arena.
 
 Drawn on an 800 x 600 canvas (the visible 100 x 75 world units at 8 px
-each) and rendered stretched to PX, a power-of-two size the game uploads
-as it is, with no resampling at start-up. The game swaps two
-versions every 0 to 0.25 s, so `variant` changes only small things: drifting
-dust motes, grass tips in the breeze and heat shimmer over the horizon.
+each) and saved at PX, a power-of-two size that the game uploads as it is,
+with no resampling at start-up; the game stretches it over the window. The
+game swaps two versions every 0 to 0.25 s, so `variant` changes only small
+things: drifting dust motes, grass tips in the breeze and heat shimmer over
+the horizon.
 The sand stays light and calm, most of all where the game writes its black
 texts (left of centre, from about world y 40 down to y 5).
 """
@@ -24,6 +25,11 @@ PX = (1024, 512)
 # Rendered at twice the canvas and scaled down with a Lanczos filter:
 # librsvg lays text out badly under a stretch that differs per axis.
 OVERSAMPLE = 2
+HORIZON = 132          # where the arena sand begins (pixels from the top)
+
+# Pixel rectangles (x0, y0, x1, y1) kept free of props, for the banner texts
+# "level 2" at world (-35, 30), "game over" at (-35, 35), "N roped" at (-35, 10).
+CALM = [(96, 250, 380, 560)]
 
 
 def render_picture(svg, svg_keep=None, env=None):
@@ -31,11 +37,7 @@ def render_picture(svg, svg_keep=None, env=None):
     big = render_svg(svg, W * OVERSAMPLE, H * OVERSAMPLE, svg_keep, env=env)[:, :, :3]
     small = Image.fromarray(np.ascontiguousarray(big)).resize(PX, Image.LANCZOS)
     return np.asarray(small, dtype=np.uint8)
-HORIZON = 132          # where the arena sand begins (pixels from the top)
 
-# Pixel rectangles (x0, y0, x1, y1) kept free of props, for the banner texts
-# "level 2" at world (-35, 30), "game over" at (-35, 35), "N roped" at (-35, 10).
-CALM = [(96, 250, 380, 560)]
 
 DEFS = f"""
 <linearGradient id="sky" x1="0" y1="0" x2="0" y2="{HORIZON}" gradientUnits="userSpaceOnUse">
