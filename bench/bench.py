@@ -2,9 +2,11 @@
 screen, alternating them round by round, and prints medians and ratios:
 frame rate in play, time from exec to the first frame, peak resident memory.
     bench.py GAME FLOOR SWAPCOUNT_SO DATA_DIR [ROUNDS]
+GAME and FLOOR are command lines, e.g. "floor uncleared".
 Run through bench/run.sh, which builds a release and starts Xvfb."""
 import math
 import os
+import shlex
 import statistics
 import subprocess
 import sys
@@ -60,7 +62,7 @@ def run_once(screen, program, title, data_dir, swapcount, into_play, phase):
         env = dict(os.environ, LD_PRELOAD=swapcount, SWAPCOUNT_OUT=out.name,
                    SDL_AUDIODRIVER="dummy", LIBGL_ALWAYS_SOFTWARE="1")
         env["SWAPCOUNT_T0_NS"] = str(time.monotonic_ns())
-        process = subprocess.Popen([program], cwd=data_dir, env=env, stdout=log, stderr=log)
+        process = subprocess.Popen(shlex.split(program), cwd=data_dir, env=env, stdout=log, stderr=log)
         window = xdrive.find_window(title, process)
         while "first_swap_ms" not in read_results(out.name):
             if process.poll() is not None:

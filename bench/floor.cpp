@@ -3,11 +3,15 @@
 // textured quad and the same number of sprite quads from display lists, one
 // swap per frame, frames back to back. Run it inside the game's data folder;
 // it loads the field and one sprite picture from there. Escape quits.
+//   floor [uncleared]
+// uncleared clears only the first frames and then, like the game in play,
+// draws each frame over the last one.
 #include <GL/glut.h>
 #include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -24,6 +28,8 @@ const Sprite sprites[] = {
 
 int fieldList = -1;
 int spriteList = -1;
+bool clearEveryFrame = true;
+int framesDrawn = 0;
 
 int nextPowerOfTwo(int n)
 {
@@ -96,7 +102,10 @@ void drawSquare(int list, float x, float y, float width, float height)
 
 void onDisplay()
 {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The game clears on its title frames; ten stand in for them.
+    if (clearEveryFrame || framesDrawn++ < 10) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     glLoadIdentity();
     glTranslatef(0, -37.5f, -37.5f);
     drawSquare(fieldList, 0, 37.5f, 100, 75);
@@ -131,6 +140,7 @@ void onKey(unsigned char key, int, int)
 int main(int argc, char** argv)
 {
     glutInit(&argc, argv);
+    clearEveryFrame = !(argc > 1 && std::string(argv[1]) == "uncleared");
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(800, 600);
     glutCreateWindow("Stampedo floor");
