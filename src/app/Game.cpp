@@ -19,6 +19,11 @@ namespace {
 // A single step never exceeds this, so a stall (start-up, a dragged window)
 // cannot throw the bull or the gesture window far ahead.
 const double maxFrameTime = 0.12;
+
+int32_t glutElapsedMs()
+{
+    return glutGet(GLUT_ELAPSED_TIME);
+}
 }
 
 Game& Game::instance()
@@ -31,6 +36,8 @@ Game::Game()
     : lastTimeMs(glutGet(GLUT_ELAPSED_TIME)),
       currentTimeMs(0),
       frameTime(0.0),
+      frameCount(0),
+      readClockMs(glutElapsedMs),
       running(false)
 {
     sprites = new SpriteSet();
@@ -38,7 +45,7 @@ Game::Game()
 
 void Game::tick()
 {
-    tickAt(glutGet(GLUT_ELAPSED_TIME));
+    tickAt(readClockMs());
 }
 
 void Game::tickAt(int32_t nowMs)
@@ -52,6 +59,7 @@ void Game::tickAt(int32_t nowMs)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     lastTimeMs = currentTimeMs;
+    ++frameCount;
 }
 
 double Game::getFrameTime() const

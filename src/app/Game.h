@@ -11,7 +11,7 @@ class Game {
 public:
     static Game& instance();
 
-    void tick();                      // reads GLUT's clock; once at the start of every frame
+    void tick();                      // reads the clock; once at the start of every frame
     void tickAt(int32_t nowMs);       // the tick itself, for a given clock reading
     double getFrameTime() const;
     void startUp();                   // once, before the main loop
@@ -24,6 +24,10 @@ public:
     int32_t lastTimeMs;     // GLUT elapsed milliseconds at the previous tick
     int32_t currentTimeMs;  // GLUT elapsed milliseconds read by the current tick
     double frameTime;       // seconds between the last two ticks, at most 0.12
+    uint64_t frameCount;    // ticks so far: tells pointer events of one frame from the next
+    // Where the tick reads the time: GLUT's elapsed milliseconds, or a clock
+    // that a test sets.
+    int32_t (*readClockMs)();
     bool running;           // set as the last step of start-up; the world moves only then
 
 private:

@@ -6,14 +6,21 @@
 #include "play/Rope.h"
 #include "play/Stump.h"
 
+uint64_t chargedFrame = 0;
+
 void routePointer(float x, float y)
 {
     if (GameState != Playing) {
         return;
     }
-    // The time of the last frame drawn: every event between two frames is
-    // charged the same, however long ago that frame was.
-    float frameTime = static_cast<float>(Game::instance().getFrameTime());
+    // The last frame's time, charged once: the first event after a frame
+    // pays for it, the others before the next frame come free.
+    const Game& game = Game::instance();
+    float frameTime = 0.0f;
+    if (chargedFrame != game.frameCount) {
+        frameTime = static_cast<float>(game.getFrameTime());
+        chargedFrame = game.frameCount;
+    }
     currentStump->detector->onPointer(x, y, frameTime);
     currentBull->detector->onPointer(x, y, frameTime);
     // After the detectors, so a rope tied by this very motion follows it too.

@@ -35,10 +35,17 @@ TEST(Pointer, IsClampedIntoTheWindowAndMappedToTheField)
 
 class Routing : public testing::Test {
 protected:
+    // A tick 10 ms after the last one.
+    static void nextFrame()
+    {
+        Game& game = Game::instance();
+        game.tickAt(game.lastTimeMs + 10);
+    }
+
     void SetUp() override
     {
         openGameWindow();
-        Game::instance().frameTime = 0.01;
+        nextFrame();
         currentStump = new Stump(-20, 20);
         currentBull = new Bull(20, 40);
         ropes.segments.clear();
@@ -60,6 +67,7 @@ TEST_F(Routing, OnlyWhilePlaying)
     for (int screen : {Title, Instructions, Playing, LevelComplete, GameOver}) {
         SCOPED_TRACE(testing::Message() << "screen " << screen);
         GameState = screen;
+        nextFrame();
         ropes.segments.clear();
         ropes.addSegment(currentStump);
         const float stumpWindow = currentStump->detector->timeLeft;
@@ -76,7 +84,12 @@ TEST_F(Routing, OnlyWhilePlaying)
         if (screen == Playing) {
             EXPECT_FLOAT_EQ(20.0f, segment.x2);
             EXPECT_FLOAT_EQ(60.0f, segment.y2);
-            // Two events, each charged the last frame's time.
+            // Two events in one frame: the frame's time is charged once.
+            EXPECT_NEAR(stumpWindow - 0.01f, currentStump->detector->timeLeft, 1e-6);
+            EXPECT_NEAR(bullWindow - 0.01f, currentBull->detector->timeLeft, 1e-6);
+            // The first event after the next frame pays for that frame.
+            nextFrame();
+            onPassiveMotion(480, 200);
             EXPECT_NEAR(stumpWindow - 0.02f, currentStump->detector->timeLeft, 1e-6);
             EXPECT_NEAR(bullWindow - 0.02f, currentBull->detector->timeLeft, 1e-6);
         } else {
