@@ -1,14 +1,17 @@
 // Checks data/fonts/handwriting.ttf as the game's glyph font builds it with
-// FreeType: face 0 opens, maps every printable ASCII code (32..126) to a real
-// glyph, and renders each at 72 pt, 96 dpi into an 8-bit coverage bitmap that
-// shows something (except the space) and advances the pen. Also checks that
-// the font's licence sits beside it.
+// FreeType: face 0 opens, maps every letter, digit and the space to a real
+// glyph, and renders every mapped printable ASCII code (32..126) at 72 pt,
+// 96 dpi into an 8-bit coverage bitmap that shows something (except the
+// space) and advances the pen. The game prints only letters, digits and
+// spaces; a sign the font lacks gets its missing-glyph shape, as the game
+// builds every code. Also checks that the font's licence sits beside it.
 //
 // usage: data_font_check DATA_DIR
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -34,11 +37,16 @@ int main(int argc, char** argv) {
     if (!FT_IS_SCALABLE(face)) fail("not a scalable outline font");
     FT_Set_Char_Size(face, 72 * 64, 72 * 64, 96, 96);
     int tallest = 0;
+    std::string unmapped;
     for (int c = 32; c <= 126; ++c) {
         std::string ch = "code " + std::to_string(c) + " '" + char(c) + "'";
         FT_UInt index = FT_Get_Char_Index(face, c);
         if (index == 0) {
-            fail(ch + " is not mapped");
+            if (std::isalnum(c) || c == ' ') {
+                fail(ch + " is not mapped");
+                continue;
+            }
+            unmapped += char(c);
             continue;
         }
         FT_Glyph glyph;
@@ -75,6 +83,7 @@ int main(int argc, char** argv) {
         fail("fonts/handwriting-LICENSE.txt missing or not the font's OFL licence");
 
     if (failures) return 1;
-    std::printf("font: ok (codes 32..126, tallest glyph %d px)\n", tallest);
+    std::printf("font: ok (codes 32..126, tallest glyph %d px; not in the font: \"%s\")\n",
+                tallest, unmapped.c_str());
     return 0;
 }

@@ -4,7 +4,7 @@ Both are full-screen pictures on the field's canvas, at its picture size,
 drawn over the play field so the game feels like one place. Their lettering
 is Leckerli One, a bold round script that reads well large (found through
 the fontconfig set up by common.font_env); the game's own narrower
-handwriting prints the texts during play.
+marker hand prints the texts during play.
 """
 import bull
 import chain
