@@ -4,13 +4,16 @@
 // 96 dpi into an 8-bit coverage bitmap that shows something (except the
 // space) and advances the pen. The game prints only letters, digits and
 // spaces; a sign the font lacks gets its missing-glyph shape, as the game
-// builds every code. Also checks that the font's licence sits beside it.
+// builds every code. The longest lines the game letters in play must end
+// inside the field as the game places and scales them, without kerning.
+// Also checks that the font's licence sits beside it.
 //
 // usage: data_font_check DATA_DIR
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -38,6 +41,12 @@ int main(int argc, char** argv) {
     FT_Set_Char_Size(face, 72 * 64, 72 * 64, 96, 96);
     int tallest = 0;
     std::string unmapped;
+    // What the game's glyph lists take from each code, in pixels of the
+    // 96-pixel em: the pen's advance and the bitmap's place and size.
+    struct Box {
+        long advance = 0, left = 0, top = 0, width = 0, rows = 0;
+    };
+    Box boxes[128];
     for (int c = 32; c <= 126; ++c) {
         std::string ch = "code " + std::to_string(c) + " '" + char(c) + "'";
         FT_UInt index = FT_Get_Char_Index(face, c);
@@ -68,6 +77,8 @@ int main(int argc, char** argv) {
         if (c != ' ' && ink == 0) fail(ch + " renders empty");
         if (advance <= 0) fail(ch + " does not advance the pen");
         if (int(bm.rows) > tallest) tallest = int(bm.rows);
+        const FT_BitmapGlyph bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
+        boxes[c] = {advance, bitmapGlyph->left, bitmapGlyph->top, long(bm.width), long(bm.rows)};
         FT_Done_Glyph(glyph);
     }
     // 72 pt at 96 dpi is a 96-pixel em; capitals and ascenders come near it.
@@ -76,6 +87,34 @@ int main(int argc, char** argv) {
     FT_Done_Face(face);
     FT_Done_FreeType(lib);
 
+    // The widest texts in play, where the game letters them at a quarter
+    // scale: each must end left of the field's right edge (x = 50) and stay
+    // above its bottom (y = 0).
+    struct Line {
+        const char* text;
+        float x, y;
+    };
+    const Line lines[] = {{"game over", -35, 35}, {"level 99", -35, 30}, {"999 roped", -35, 10}};
+    std::string ends;
+    for (const Line& line : lines) {
+        long pen = 0, right = 0, bottom = 0;
+        for (const char* c = line.text; *c; ++c) {
+            const Box& box = boxes[int(*c)];
+            if (box.width > 0) {
+                right = std::max(right, pen + box.left + box.width);
+                bottom = std::min(bottom, box.top - box.rows);
+            }
+            pen += box.advance;
+        }
+        float endX = line.x + 0.25f * right;
+        float lowY = line.y + 0.25f * bottom;
+        char figure[96];
+        std::snprintf(figure, sizeof figure, "\"%s\" to x = %.2f, down to y = %.2f", line.text,
+                      endX, lowY);
+        ends += (ends.empty() ? "" : "; ") + std::string(figure);
+        if (endX > 50 || lowY < 0) fail(std::string("a line leaves the field: ") + figure);
+    }
+
     std::ifstream licence(dir + "handwriting-LICENSE.txt");
     std::stringstream text;
     text << licence.rdbuf();
@@ -83,7 +122,7 @@ int main(int argc, char** argv) {
         fail("fonts/handwriting-LICENSE.txt missing or not the font's OFL licence");
 
     if (failures) return 1;
-    std::printf("font: ok (codes 32..126, tallest glyph %d px; not in the font: \"%s\")\n",
-                tallest, unmapped.c_str());
+    std::printf("font: ok (codes 32..126, tallest glyph %d px; not in the font: \"%s\"; %s)\n",
+                tallest, unmapped.c_str(), ends.c_str());
     return 0;
 }
