@@ -8,7 +8,7 @@ import time
 import finding
 import pictures
 import roping
-from scenario import Scenario, clock, walk_into_play
+from scenario import Scenario, walk_into_play
 
 TURN = 48     # motions per turn round the stump
 REACH = 4.0   # units from the stump's centre
@@ -28,8 +28,8 @@ def burst_circle(stump):
 def play(sc):
     field = pictures.Field(sc.data)
     sprites = finding.Sprites(sc.data)
-    # The clock at its own pace; faketime only fixes the seed.
-    game = sc.launch(faketime=clock(1))
+    # The game's own clock: the window is 0.2 s of real time here.
+    game = sc.launch()
     eyes = roping.Eyes(game, field, sprites)
     walk_into_play(sc, pictures.screen_picture(sc.data, "titlescreen.png"),
                    pictures.screen_picture(sc.data, "instructions.png"), field.shows)
@@ -47,8 +47,13 @@ def play(sc):
     sent = time.monotonic() - started
     sc.log("%d motions sent in %.3f s" % (len(points), sent))
     game.move(*pictures.to_pixel(*probe))
-    time.sleep(0.3)
-    seen, shot = eyes.chain_to(probe)
+    # A busy machine may take a while to draw the chain at the pointer.
+    deadline = time.monotonic() + 10
+    while True:
+        time.sleep(0.3)
+        seen, shot = eyes.chain_to(probe)
+        if (seen is not None and seen >= 0.8) or time.monotonic() > deadline:
+            break
     sc.expect(seen is not None and seen >= 0.8,
               "one burst of %d motions round the stump ties the chain (%s of the line to the pointer covered)"
               % (len(points), seen), shot)

@@ -6,7 +6,10 @@ import os
 
 import numpy
 
+from lettering import black
 from pictures import CELL, HEIGHT, WIDTH, blobs, cell_grid, load_rgba, opened, to_pixel, to_world
+
+WHOLE_WINDOW = (0, 0, WIDTH, HEIGHT)
 
 
 class Template:
@@ -24,7 +27,9 @@ class Template:
 
     def scores(self, shot, centres):
         """Mean absolute difference at each of the given centres (whole
-        window pixels); parts off the window count as no match."""
+        window pixels); parts off the window count as no match. Lettering
+        drawn over the sprite is left out, as long as at least half of the
+        sprite shows."""
         centres = numpy.rint(numpy.asarray(centres, float)).astype(int)
         ys = centres[:, 1:2] + self.rows[None, :]
         xs = centres[:, 0:1] + self.cols[None, :]
@@ -32,8 +37,11 @@ class Template:
         flat = shot.reshape(-1, 3)
         index = numpy.clip(ys, 0, HEIGHT - 1) * WIDTH + numpy.clip(xs, 0, WIDTH - 1)
         seen = flat[index].astype(numpy.float32)
-        diff = numpy.abs(seen - self.colours[None, :, :]).mean(axis=2)
-        return numpy.where(inside, diff, 255.0).mean(axis=1)
+        diff = numpy.where(inside, numpy.abs(seen - self.colours[None, :, :]).mean(axis=2), 255.0)
+        shown = ~(inside & black(shot, WHOLE_WINDOW).reshape(-1)[index])
+        count = shown.sum(axis=1)
+        mean = numpy.where(shown, diff, 0.0).sum(axis=1) / numpy.maximum(count, 1)
+        return numpy.where(count * 2 >= len(self.rows), mean, 255.0)
 
 
 def best_match(templates, shot, guess, reach, step):
@@ -81,7 +89,7 @@ STUMP_MATCH = 12.0  # mean difference per channel of a stump in plain sight
 def find_stump(shot, field, sprites):
     """(x, y) in world units of the stump, or None while it is hidden (the
     bull running over it)."""
-    changed = cell_grid(field.changed(shot), 24)
+    changed = cell_grid(field.changed(shot) & ~black(shot, WHOLE_WINDOW), 24)
     centres = [(px, py) for px, py in STUMP_CENTRES if changed[int(py) // CELL, int(px) // CELL]]
     if not centres:
         return None
@@ -97,6 +105,7 @@ def find_stump(shot, field, sprites):
 
 
 BULL_MATCH = 30.0
+BULL_LEAST_SHOWN = 4000  # pixels of the 240 x 120 body that must show
 
 
 class BullSighting:
@@ -124,7 +133,22 @@ def find_bull(shot, field, sprites, stump=None, templates=None):
     solid = [b for b in blobs(opened(cell_grid(changed, 24), 5)) if b.width >= 12 and b.height >= 6]
     if not solid:
         return None
-    guess = solid[0].centre()
+    # The lettering of the banner may lie over the bull and join it in one
+    # solid thing: the bull is the one with the most to show besides the
+    # lettering, and it lies where that shows.
+    ink = black(shot, WHOLE_WINDOW)
+    body = changed & ~ink
+
+    def box(mask, blob):
+        return mask[blob.top * CELL:(blob.bottom + 1) * CELL, blob.left * CELL:(blob.right + 1) * CELL]
+
+    thing = max(solid, key=lambda b: box(body, b).sum())
+    guess = thing.centre()
+    if box(ink, thing).any():
+        rows, cols = numpy.nonzero(box(body, thing))
+        if len(rows) < BULL_LEAST_SHOWN:
+            return None
+        guess = (thing.left * CELL + cols.mean(), thing.top * CELL + rows.mean())
     templates = templates or sprites.bulls + sprites.roped_bulls
     score, centre, template = best_match(templates, shot, guess, 24, 4)
     score, centre, template = best_match([sprites.fine[template.name]], shot, centre, 3, 1)
