@@ -6,7 +6,7 @@ import os
 
 import numpy
 
-from lettering import black
+from lettering import INK, black
 from pictures import CELL, HEIGHT, WIDTH, blobs, cell_grid, load_rgba, opened, to_pixel, to_world
 
 WHOLE_WINDOW = (0, 0, WIDTH, HEIGHT)
@@ -38,7 +38,7 @@ class Template:
         index = numpy.clip(ys, 0, HEIGHT - 1) * WIDTH + numpy.clip(xs, 0, WIDTH - 1)
         seen = flat[index].astype(numpy.float32)
         diff = numpy.where(inside, numpy.abs(seen - self.colours[None, :, :]).mean(axis=2), 255.0)
-        shown = ~(inside & black(shot, WHOLE_WINDOW).reshape(-1)[index])
+        shown = ~(inside & (seen.max(axis=2) < INK))
         count = shown.sum(axis=1)
         mean = numpy.where(shown, diff, 0.0).sum(axis=1) / numpy.maximum(count, 1)
         return numpy.where(count * 2 >= len(self.rows), mean, 255.0)
