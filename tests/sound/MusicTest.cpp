@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -66,6 +67,8 @@ std::string runAlone(const std::function<void()>& body)
     fflush(stderr);
     pid_t child = fork();
     if (child == 0) {
+        // A call that hangs (on a named pipe, say) fails the case instead.
+        alarm(60);
         int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(file, STDERR_FILENO);
         close(file);
@@ -227,6 +230,109 @@ TEST(Music, PlayingAgainFreesTheFirstStreamAndCtrlCStillWorks)
     });
     EXPECT_EQ(printed, "");
     unlink(recording.c_str());
+}
+
+// A music file in every shape that cannot be played as it is: each gives
+// silence or plays what can be played, loops, and prints nothing.
+struct DamagedCase {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    bool sounds;  // whether the tune is heard, round after round
+};
+
+std::vector<unsigned char> tuneBytes()
+{
+    std::string bytes = readFile(fixture);
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
+
+void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(Music, DamagedFilesPlayWhatTheyCanAndPrintNothing)
+{
+    const DamagedCase cases[] = {
+        {"a named pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); }, false},
+        {"a directory", [](const std::string& path) { mkdir(path.c_str(), 0700); }, false},
+        {"a link to an endless device",
+         [](const std::string& path) { EXPECT_EQ(symlink("/dev/zero", path.c_str()), 0); }, false},
+        {"a link to the tune",
+         [](const std::string& path) { EXPECT_EQ(symlink(fixture.c_str(), path.c_str()), 0); }, true},
+        {"random bytes",
+         [](const std::string& path) {
+             std::vector<unsigned char> bytes(tuneBytes().size());
+             unsigned int seed = 7;
+             for (unsigned char& byte : bytes) {
+                 byte = static_cast<unsigned char>(rand_r(&seed));
+             }
+             writeBytes(path, bytes);
+         },
+         false},
+        {"zeros", [](const std::string& path) { writeBytes(path, std::vector<unsigned char>(65536 * 2)); }, false},
+        {"the first half of the tune",
+         [](const std::string& path) {
+             std::vector<unsigned char> bytes = tuneBytes();
+             bytes.resize(bytes.size() / 2);
+             writeBytes(path, bytes);
+         },
+         true},
+        {"junk in the middle of the tune",
+         [](const std::string& path) {
+             std::vector<unsigned char> bytes = tuneBytes();
+             unsigned int seed = 11;
+             for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 1500; ++i) {
+                 bytes[i] = static_cast<unsigned char>(rand_r(&seed));
+             }
+             writeBytes(path, bytes);
+         },
+         true},
+    };
+    for (const DamagedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string file = temporaryPath("damaged.mp3");
+        std::string recording = temporaryPath("damaged.raw");
+        c.make(file);
+        std::string printed = runAlone([&] {
+            useDiskDriver(recording);
+            Music& music = Music::instance();
+            music.init();
+            music.play(file.c_str());
+            EXPECT_EQ(music.stream != 0, c.sounds);
+            // Some 24 s: through the damage and round the loop dozens of times.
+            recordEnough(recording);
+        });
+        EXPECT_EQ(printed, "");
+        std::vector<int> samples = leftChannel(recording);
+        unlink(recording.c_str());
+        rmdir(file.c_str());
+        unlink(file.c_str());
+        if (c.sounds) {
+            // The tune is half a second long: looped, every half second from
+            // the first sound on holds some of its tones.
+            const size_t half = rate / 2;
+            size_t first = 0;
+            while (first < samples.size() && std::abs(samples[first]) < 3000) {
+                ++first;
+            }
+            ASSERT_LT(first + 40 * half, samples.size()) << "too little sound";
+            for (size_t from = first; from + half <= samples.size(); from += half) {
+                int loudest = 0;
+                for (size_t i = from; i < from + half; ++i) {
+                    loudest = std::max(loudest, std::abs(samples[i]));
+                }
+                ASSERT_GT(loudest, 3000) << "silence at sample " << from;
+            }
+        } else {
+            size_t sounding = 0;
+            for (int sample : samples) {
+                sounding += sample != 0 ? 1 : 0;
+            }
+            EXPECT_EQ(sounding, 0u) << "samples that are not silence";
+        }
+    }
 }
 
 struct DeviceCase {
