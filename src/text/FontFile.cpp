@@ -1,55 +1,54 @@
 #include "text/FontFile.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/DataFile.h"
 
 namespace {
-// FreeType asks for count bytes at offset; a count of 0 only asks whether the
-// offset may be reached, with 0 for yes.
-unsigned long readFont(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count)
+void unmapFont(FT_Stream stream)
 {
-    if (count == 0) {
-        return offset <= stream->size ? 0 : 1;
+    if (stream->descriptor.pointer != nullptr) {
+        munmap(stream->descriptor.pointer, stream->size);
+        stream->descriptor.pointer = nullptr;
+        stream->base = nullptr;
+        stream->size = 0;
     }
-    int fd = static_cast<int>(stream->descriptor.value);
-    unsigned long filled = 0;
-    while (filled < count) {
-        ssize_t got = pread(fd, buffer + filled, count - filled, static_cast<off_t>(offset + filled));
-        if (got <= 0) {
-            break;
-        }
-        filled += static_cast<unsigned long>(got);
-    }
-    return filled;
 }
 
-void closeFont(FT_Stream stream)
+// The whole file mapped into memory, as FreeType maps a font it opens by
+// path (reading it call by call instead makes the build some three times
+// slower); null for an empty or unmappable file.
+void* mapFile(int fd, unsigned long& size)
 {
-    if (stream->descriptor.value >= 0) {
-        close(static_cast<int>(stream->descriptor.value));
-        stream->descriptor.value = -1;
+    struct stat status;
+    if (fstat(fd, &status) != 0 || status.st_size <= 0) {
+        return nullptr;
     }
+    size = static_cast<unsigned long>(status.st_size);
+    void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    return mapped == MAP_FAILED ? nullptr : mapped;
 }
 }
 
 FT_Error openFontFace(FT_Library library, const char* path, FT_StreamRec& stream, FT_Face* face)
 {
     stream = FT_StreamRec();
-    stream.descriptor.value = -1;
     int fd = openDataFile(path);
-    struct stat status;
-    if (fd < 0 || fstat(fd, &status) != 0) {
-        if (fd >= 0) {
-            close(fd);
-        }
+    if (fd < 0) {
         return FT_Err_Cannot_Open_Resource;
     }
-    stream.size = static_cast<unsigned long>(status.st_size);
-    stream.descriptor.value = fd;
-    stream.read = readFont;
-    stream.close = closeFont;
+    unsigned long size = 0;
+    void* mapped = mapFile(fd, size);
+    close(fd);  // the mapping outlives the descriptor
+    if (mapped == nullptr) {
+        return FT_Err_Cannot_Open_Resource;
+    }
+    stream.base = static_cast<unsigned char*>(mapped);
+    stream.size = size;
+    stream.descriptor.pointer = mapped;
+    stream.close = unmapFont;
 
     FT_Open_Args args = FT_Open_Args();
     args.flags = FT_OPEN_STREAM;

@@ -173,6 +173,17 @@ std::vector<char> blankOutlines(std::vector<char> font)
     return font;
 }
 
+// Mappings of files whose path holds part.
+int mappingsOf(const std::string& part)
+{
+    std::ifstream maps("/proc/self/maps");
+    int count = 0;
+    for (std::string line; std::getline(maps, line);) {
+        count += line.find(part) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
 int openDescriptors()
 {
     int count = 0;
@@ -231,6 +242,7 @@ TEST(FontFile, FilesThatAreNoUsableFontFailTheBuildQuickly)
         int before = openDescriptors();
         EXPECT_EQ(buildError(c.path), c.message);
         EXPECT_EQ(openDescriptors(), before) << "a file left open";
+        EXPECT_EQ(mappingsOf(folder), 0) << "a file left mapped";
     }
     for (const std::string& path : {pipe, endless, loop, random, blank}) {
         unlink(path.c_str());
@@ -240,7 +252,7 @@ TEST(FontFile, FilesThatAreNoUsableFontFailTheBuildQuickly)
 
 // An installed game may find its font through a link into the system's
 // font folder.
-TEST(FontFile, ALinkToAFontBuildsAndClosesTheFile)
+TEST(FontFile, ALinkToAFontBuildsAndReleasesTheFile)
 {
     openGameWindow();
     std::string link = testing::TempDir() + "stampedo-font-link-" + std::to_string(getpid()) + ".ttf";
@@ -248,6 +260,7 @@ TEST(FontFile, ALinkToAFontBuildsAndClosesTheFile)
     int before = openDescriptors();
     EXPECT_EQ(buildError(link.c_str()), "no error");
     EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(mappingsOf(testFontPath()), 0) << "the font left mapped";
     unlink(link.c_str());
 }
 
