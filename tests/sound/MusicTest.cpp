@@ -43,9 +43,10 @@ std::string temporaryPath(const char* name)
 }
 
 // At most limit bytes from the start of the file.
-std::string readFile(const std::string& path, size_t limit = 1 << 16)
+std::string readFile(const std::string& path, size_t limit = 1 << 16, long from = 0)
 {
     std::ifstream in(path, std::ios::binary);
+    in.seekg(from);
     std::string bytes(limit, '\0');
     in.read(&bytes[0], static_cast<std::streamsize>(limit));
     bytes.resize(static_cast<size_t>(in.gcount()));
@@ -96,27 +97,40 @@ const long recordingBytes = 4 * 1024 * 1024;
 
 // Lets the disk driver record until the file holds recordingBytes, then closes
 // the output: with no delay the driver would fill the disk within minutes.
-void recordEnough(const std::string& recording)
+void recordEnough(const std::string& recording, long from = 0)
 {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (fileSize(recording) < recordingBytes && std::chrono::steady_clock::now() < deadline) {
+    while (fileSize(recording) < from + recordingBytes && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     Mix_CloseAudio();
-    EXPECT_GE(fileSize(recording), recordingBytes) << "the disk driver recorded too little";
+    EXPECT_GE(fileSize(recording), from + recordingBytes) << "the disk driver recorded too little";
 }
 
 // The left channel of the first recordingBytes of a recording in 16-bit
 // stereo at 44100 Hz.
-std::vector<int> leftChannel(const std::string& recording)
+std::vector<int> leftChannel(const std::string& recording, long from = 0)
 {
-    std::string bytes = readFile(recording, recordingBytes);
+    std::string bytes = readFile(recording, recordingBytes, from);
     std::vector<int> left;
     for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
         left.push_back(static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) |
                                             static_cast<uint8_t>(bytes[at + 1]) << 8));
     }
     return left;
+}
+
+// A little before the first sound in a recording, in bytes from its start,
+// so that the sound follows some silence.
+long soundStart(const std::string& recording)
+{
+    std::string bytes = readFile(recording, static_cast<size_t>(fileSize(recording)));
+    size_t at = 0;
+    while (at + 2 <= bytes.size() && bytes[at] == 0 && bytes[at + 1] == 0) {
+        at += 2;
+    }
+    long frame = static_cast<long>(at / 4);
+    return std::max(0L, frame - 4000) * 4;
 }
 
 struct Tone {
@@ -157,13 +171,13 @@ TEST(Music, PlaysTheFileOverAndOverAtItsLength)
         music.init();
         music.play(fixture.c_str());
         EXPECT_NE(music.stream, 0u);
-        // Some 24 s of sound: well over six loops after the silence recorded
-        // before the play began.
-        recordEnough(recording);
+        // Some 24 s of sound after the silence recorded before the play
+        // began, however long that was: well over six loops.
+        recordEnough(recording, fileSize(recording));
     });
     EXPECT_EQ(printed, "");
 
-    std::vector<Tone> tones = findTones(leftChannel(recording));
+    std::vector<Tone> tones = findTones(leftChannel(recording, soundStart(recording)));
     unlink(recording.c_str());
     ASSERT_GE(tones.size(), 12u);
     for (size_t i = 0; i < 12; ++i) {
@@ -252,6 +266,33 @@ void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// With sounds, the half-second tune looped: every half second from the first
+// sound on holds some of its tones. Else silence throughout.
+void expectHeard(const std::vector<int>& samples, bool sounds)
+{
+    if (!sounds) {
+        size_t sounding = 0;
+        for (int sample : samples) {
+            sounding += sample != 0 ? 1 : 0;
+        }
+        EXPECT_EQ(sounding, 0u) << "samples that are not silence";
+        return;
+    }
+    const size_t half = rate / 2;
+    size_t first = 0;
+    while (first < samples.size() && std::abs(samples[first]) < 3000) {
+        ++first;
+    }
+    ASSERT_LT(first + 40 * half, samples.size()) << "too little sound";
+    for (size_t from = first; from + half <= samples.size(); from += half) {
+        int loudest = 0;
+        for (size_t i = from; i < from + half; ++i) {
+            loudest = std::max(loudest, std::abs(samples[i]));
+        }
+        ASSERT_GT(loudest, 3000) << "silence at sample " << from;
+    }
+}
+
 TEST(Music, DamagedFilesPlayWhatTheyCanAndPrintNothing)
 {
     const DamagedCase cases[] = {
@@ -301,38 +342,17 @@ TEST(Music, DamagedFilesPlayWhatTheyCanAndPrintNothing)
             music.init();
             music.play(file.c_str());
             EXPECT_EQ(music.stream != 0, c.sounds);
-            // Some 24 s: through the damage and round the loop dozens of times.
-            recordEnough(recording);
+            // On a busy machine the driver may record a lot of silence before
+            // the play: what counts is the 24 s from here, through the damage
+            // and round the loop dozens of times.
+            long from = fileSize(recording) / 4 * 4;
+            recordEnough(recording, from);
+            expectHeard(leftChannel(recording, from), c.sounds);
         });
         EXPECT_EQ(printed, "");
-        std::vector<int> samples = leftChannel(recording);
         unlink(recording.c_str());
         rmdir(file.c_str());
         unlink(file.c_str());
-        if (c.sounds) {
-            // The tune is half a second long: looped, every half second from
-            // the first sound on holds some of its tones.
-            const size_t half = rate / 2;
-            size_t first = 0;
-            while (first < samples.size() && std::abs(samples[first]) < 3000) {
-                ++first;
-            }
-            // The recording starts with silence while the child gets going.
-            ASSERT_LT(first + 10 * half, samples.size()) << "too little sound";
-            for (size_t from = first; from + half <= samples.size(); from += half) {
-                int loudest = 0;
-                for (size_t i = from; i < from + half; ++i) {
-                    loudest = std::max(loudest, std::abs(samples[i]));
-                }
-                ASSERT_GT(loudest, 3000) << "silence at sample " << from;
-            }
-        } else {
-            size_t sounding = 0;
-            for (int sample : samples) {
-                sounding += sample != 0 ? 1 : 0;
-            }
-            EXPECT_EQ(sounding, 0u) << "samples that are not silence";
-        }
     }
 }
 
