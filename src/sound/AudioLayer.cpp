@@ -7,6 +7,9 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
+
+#include "sound/Mp3Stream.h"
 
 namespace {
 const int defaultDevice = 1;
@@ -15,14 +18,15 @@ const int outputChannels = 2;
 const int samplesPerBuffer = 2048;
 
 struct Stream {
-    Mix_Music* music;
+    std::unique_ptr<Mp3Stream> decoder;
     bool loop;
 };
 
 struct AudioState {
     bool open = false;
+    long rate = 0;
     uint32_t nextHandle = 1;
-    uint32_t playing = 0;  // the stream on SDL_mixer's music channel, 0 for none
+    uint32_t playing = 0;  // the stream feeding SDL_mixer's music hook, 0 for none
     std::map<uint32_t, Stream> streams;
 };
 
@@ -71,6 +75,14 @@ Stream* findStream(uint32_t handle)
     auto found = audio().streams.find(handle);
     return found == audio().streams.end() ? nullptr : &found->second;
 }
+
+// SDL_mixer's music hook, on the audio thread with the output locked: the
+// buffer comes in silent, and whatever the stream cannot fill stays so.
+void feedMusic(void* playing, Uint8* buffer, int bytes)
+{
+    Stream* stream = static_cast<Stream*>(playing);
+    stream->decoder->read(buffer, static_cast<std::size_t>(bytes), stream->loop);
+}
 }
 
 bool BASS_Init(int device, uint32_t freq, uint32_t, void*, const void*)
@@ -88,13 +100,15 @@ bool BASS_Init(int device, uint32_t freq, uint32_t, void*, const void*)
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(static_cast<int>(freq), MIX_DEFAULT_FORMAT, outputChannels, samplesPerBuffer) != 0) {
-        Mix_Quit();
+    // No changes allowed: SDL converts for the device, so the music is always
+    // decoded to 16-bit stereo at the rate asked for.
+    if (Mix_OpenAudioDevice(static_cast<int>(freq), AUDIO_S16SYS, outputChannels, samplesPerBuffer, nullptr, 0) !=
+        0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     state.open = true;
+    state.rate = static_cast<long>(freq);
     return true;
 }
 
@@ -105,12 +119,12 @@ uint32_t BASS_StreamCreateFile(bool mem, const char* file, uint64_t offset, uint
     if (!state.open || mem || file == nullptr || offset != 0 || length != 0) {
         return 0;
     }
-    Mix_Music* music = Mix_LoadMUS(file);
-    if (music == nullptr) {
+    std::unique_ptr<Mp3Stream> decoder(new Mp3Stream());
+    if (!decoder->open(file, state.rate, outputChannels)) {
         return 0;
     }
     uint32_t handle = state.nextHandle++;
-    state.streams[handle] = Stream{music, (flags & streamLoop) != 0};
+    state.streams[handle] = Stream{std::move(decoder), (flags & streamLoop) != 0};
     return handle;
 }
 
@@ -121,12 +135,14 @@ bool BASS_ChannelPlay(uint32_t handle, bool restart)
     if (stream == nullptr) {
         return false;
     }
-    if (!restart && state.playing == handle && Mix_PlayingMusic() != 0) {
+    if (!restart && state.playing == handle) {
         return true;
     }
-    if (Mix_PlayMusic(stream->music, stream->loop ? -1 : 1) != 0) {
-        return false;
-    }
+    // The hook is set and cleared with the output locked: once it is
+    // cleared, the audio thread no longer touches the decoder.
+    Mix_HookMusic(nullptr, nullptr);
+    stream->decoder->rewind();
+    Mix_HookMusic(feedMusic, stream);
     state.playing = handle;
     return true;
 }
@@ -139,10 +155,9 @@ bool BASS_StreamFree(uint32_t handle)
         return false;
     }
     if (state.playing == handle) {
-        Mix_HaltMusic();
+        Mix_HookMusic(nullptr, nullptr);
         state.playing = 0;
     }
-    Mix_FreeMusic(stream->music);
     state.streams.erase(handle);
     return true;
 }

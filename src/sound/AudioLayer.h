@@ -1,7 +1,9 @@
 // The game's small audio layer over SDL2_mixer, with the four calls the music
 // player makes: start the output, open a music file as a stream, play it, free
-// it. A stream is a number; 0 is no stream, and calls on it do nothing. Only
-// the music player (sound/Music) calls these. Nothing here ever prints.
+// it. A stream is a number; 0 is no stream, and calls on it do nothing. The
+// layer decodes the MP3 itself (sound/Mp3Stream) and feeds SDL2_mixer's music
+// hook, since SDL2_mixer's own decoder prints on stderr about damaged files.
+// Only the music player (sound/Music) calls these. Nothing here ever prints.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +16,15 @@ const uint32_t streamEffects = 128;  // accepted; the layer applies no effects
 // False when no output could be opened: streams then cannot be created.
 bool BASS_Init(int device, uint32_t freq, uint32_t flags, void* win, const void* clsid);
 
-// A stream of a whole music file (MP3 among others): mem false, offset and
-// length 0. Anything else, a missing or undecodable file, or no output gives 0.
+// A stream of a whole MP3 file: mem false, offset and length 0. Anything
+// else, a missing file or one that is not a regular file, a file with no MPEG
+// audio at its start, or no output gives 0.
 uint32_t BASS_StreamCreateFile(bool mem, const char* file, uint64_t offset, uint64_t length,
                                uint32_t flags);
 
-// Starts the stream, replacing whatever played; with restart false a stream
-// that is already playing goes on where it is. False for an unknown handle.
+// Starts the stream from its start, replacing whatever played; with restart
+// false the stream already playing goes on where it is (silent at its end,
+// if it does not loop). False for an unknown handle.
 bool BASS_ChannelPlay(uint32_t handle, bool restart);
 
 // Stops the stream if it plays and frees it; the handle is unknown afterwards.

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "text/FontFile.h"
+#include "text/GlyphInk.h"
 #include "text/GlyphList.h"
 #include "text/GlyphTexels.h"
 
@@ -15,6 +17,7 @@ const FT_UInt dotsPerInch = 96;
 // released however the build ends.
 struct FreeTypeSession {
     FT_Library library = nullptr;
+    FT_StreamRec file = FT_StreamRec();  // the font file, read by the face
     FT_Face face = nullptr;
 
     FreeTypeSession() = default;
@@ -50,7 +53,7 @@ void GlyphFont::build(const char* path, unsigned int size)
     if (FT_Init_FreeType(&freeType.library) != 0) {
         throw std::runtime_error("FT_Init_FreeType failed");
     }
-    if (path == nullptr || FT_New_Face(freeType.library, path, 0, &freeType.face) != 0) {
+    if (openFontFace(freeType.library, path, freeType.file, &freeType.face) != 0) {
         throw std::runtime_error("FT_New_Face failed (there is probably a problem with your font file)");
     }
     // Points at 96 dpi in 26.6 fixed point: 72 points make an em of 96 pixels.
@@ -59,12 +62,18 @@ void GlyphFont::build(const char* path, unsigned int size)
 
     listBase = glGenLists(glyphCount);
     glGenTextures(glyphCount, textures);
+    bool inked[glyphCount];
     for (unsigned int code = 0; code < glyphCount; ++code) {
-        buildGlyph(freeType.face, static_cast<unsigned char>(code), listBase, textures);
+        inked[code] = buildGlyph(freeType.face, static_cast<unsigned char>(code), listBase, textures);
+    }
+    // A damaged file (cut short, say) can open and yet render nothing: the
+    // level banner and the game-over lines would be invisible.
+    if (!inksPrintedCharacters(inked)) {
+        throw std::runtime_error("the font draws nothing for some of the game's letters");
     }
 }
 
-void buildGlyph(FT_Face face, unsigned char code, GLuint listBase, GLuint* textures)
+bool buildGlyph(FT_Face face, unsigned char code, GLuint listBase, GLuint* textures)
 {
     FT_UInt index = FT_Get_Char_Index(face, code);
     if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) {
@@ -92,4 +101,5 @@ void buildGlyph(FT_Face face, unsigned char code, GLuint listBase, GLuint* textu
 
     uploadGlyphTexture(textures[code], texels);
     compileGlyphList(listBase + code, textures[code], texels, left, top, advance);
+    return hasInk(texels);
 }

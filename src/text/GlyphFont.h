@@ -12,7 +12,8 @@ class GlyphFont {
 public:
     static GlyphFont& instance();
 
-    // Throws std::runtime_error naming the FreeType step that failed.
+    // Throws std::runtime_error naming the FreeType step that failed, or
+    // saying that the font draws nothing for some character the game prints.
     void build(const char* path, unsigned int height);
 
     float height = 0.0f;         // the character size in points
@@ -23,4 +24,5 @@ private:
     GlyphFont() = default;
 };
 
-void buildGlyph(FT_Face face, unsigned char code, GLuint listBase, GLuint* textures);
+// True when the glyph has ink (coverage somewhere in its texture).
+bool buildGlyph(FT_Face face, unsigned char code, GLuint listBase, GLuint* textures);

@@ -1,5 +1,5 @@
-// Decodes the whole background music with libmpg123, the decoder the game's
-// audio library (SDL2_mixer) plays MP3 through, with its default gapless
+// Decodes the whole background music with libmpg123, the decoder the game
+// plays MP3 through (sound/Mp3Stream), with its default gapless
 // handling, to interleaved 16-bit samples.
 #pragma once
 

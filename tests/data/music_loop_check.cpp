@@ -1,7 +1,8 @@
-// Plays data/audio/backgroundmusic.mp3 looped through SDL2_mixer, the game's
-// audio library, into SDL's file-writing "disk" audio driver, and checks the
-// captured output across the first restart: it must be the decoded end of the
-// music followed at once by its start, with no gap or step between them.
+// Plays data/audio/backgroundmusic.mp3 looped through the game's own audio
+// layer (its decoder feeding SDL2_mixer) into SDL's file-writing "disk" audio
+// driver, and checks the captured output across the first restart: it must be
+// the decoded end of the music followed at once by its start, with no gap or
+// step between them.
 //
 // usage: data_music_loop_check DATA_DIR CAPTURE_FILE
 #include <SDL.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "mp3_decode.h"
+#include "sound/AudioLayer.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -35,13 +37,13 @@ int main(int argc, char** argv) {
     setenv("SDL_DISKAUDIOFILE", capture, 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     std::remove(capture);
-    if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (!BASS_Init(1, 44100, 0, nullptr, nullptr)) {
         std::fprintf(stderr, "FAIL: audio output: %s\n", SDL_GetError());
         return 1;
     }
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
-    if (!music || Mix_PlayMusic(music, -1) != 0) {
-        std::fprintf(stderr, "FAIL: SDL2_mixer cannot play it: %s\n", Mix_GetError());
+    uint32_t music = BASS_StreamCreateFile(false, path.c_str(), 0, 0, streamLoop | streamEffects);
+    if (music == 0 || !BASS_ChannelPlay(music, false)) {
+        std::fprintf(stderr, "FAIL: the game's audio layer cannot play it\n");
         return 1;
     }
     // Wait until a loop and a half has been written (bounded: the driver
@@ -52,8 +54,7 @@ int main(int argc, char** argv) {
         if (f && static_cast<long long>(f.tellg()) >= wanted) break;
         SDL_Delay(20);
     }
-    Mix_HaltMusic();
-    Mix_FreeMusic(music);
+    BASS_StreamFree(music);
     Mix_CloseAudio();
     SDL_Quit();
 
@@ -90,8 +91,8 @@ int main(int argc, char** argv) {
     }
     std::printf("loop starts at captured frame %zu; largest difference from the decoded music: "
                 "%d at the start, %d across the restart\n", start, worstStart, worstSeam);
-    // SDL2_mixer at full volume passes the samples through unchanged; allow a
-    // rounding step for its mixing.
+    // The layer hands the decoded samples to the output unchanged; allow a
+    // rounding step all the same.
     if (worstStart > 2) {
         std::fprintf(stderr, "FAIL: the captured start is not the decoded music\n");
         return 1;

@@ -139,15 +139,18 @@ class Game:
     """One run of the game binary, started in `data_dir` (it reads ./images,
     ./fonts and ./audio). `faketime` is a faketime setting such as
     '@2026-01-01 00:00:00 x0.1': the game's clock then runs at that rate
-    from a fixed date, which also fixes the random seed."""
+    from a fixed date, which also fixes the random seed. `environment` adds
+    to or overrides the game's environment (the audio driver, say);
+    `wrapper` is a command that runs the game (strace, say)."""
 
-    def __init__(self, binary, data_dir, faketime=None):
+    def __init__(self, binary, data_dir, faketime=None, environment=None, wrapper=()):
         # Held open from before the game starts: an X server whose last
         # client leaves resets itself, and the game's own connection must
         # not meet a screen in the middle of a reset.
         self.screen = Screen()
         env = game_environment()
-        command = [binary]
+        env.update(environment or {})
+        command = list(wrapper) + [binary]
         if faketime:
             env["TZ"] = "UTC"
             command = ["faketime", "-f", faketime] + command

@@ -67,8 +67,8 @@ class Scenario:
         self.log("screenshot: " + path)
         return path
 
-    def launch(self, data=None, faketime=None):
-        self.game = Game(self.binary, data or self.data, faketime)
+    def launch(self, data=None, faketime=None, environment=None, wrapper=()):
+        self.game = Game(self.binary, data or self.data, faketime, environment, wrapper)
         return self.game
 
     def finish(self):

@@ -2,7 +2,12 @@
 // and every kind of broken file, which must fail quietly and leak nothing.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
 
 #include "DecodeCases.h"
 #include "PngFixtures.h"
@@ -186,4 +191,87 @@ TEST(PngFile, RefusesWhatIsNotAReadablePictureFile)
         EXPECT_FALSE(loaded);
         EXPECT_TRUE(picture.pixels.empty());
     }
+}
+
+namespace {
+// Bytes this process has read from any file: the count is taken during the
+// read of /proc/self/io, which adds its own bytes to it only afterwards.
+struct ReadCount {
+    long long before = -1;  // bytes read before this count was taken
+    long long own = 0;      // bytes that taking it read
+
+    static ReadCount now()
+    {
+        ReadCount count;
+        int io = open("/proc/self/io", O_RDONLY | O_CLOEXEC);
+        char text[4096];
+        ssize_t got = read(io, text, sizeof text - 1);
+        close(io);
+        if (got > 0) {
+            text[got] = '\0';
+            const char* rchar = std::strstr(text, "rchar: ");
+            count.before = rchar == nullptr ? -1 : std::atoll(rchar + 7);
+            count.own = got;
+        }
+        return count;
+    }
+
+    long long since(const ReadCount& start) const { return before - start.before - start.own; }
+};
+
+std::vector<unsigned char> withHeaderByte(std::vector<unsigned char> png, std::size_t at, unsigned char value)
+{
+    png[at] = value;
+    return png;
+}
+}
+
+// A file that cannot be a picture the game takes, told by its first bytes
+// (signature and image header), is refused having read only those: a large
+// file of junk in a picture's place costs neither time nor memory.
+TEST(PngFile, JudgesAFileByItsFirstBytesBeforeReadingTheRest)
+{
+    ScratchDir dir;
+    const std::size_t tail = 8 * 1024 * 1024;
+    std::vector<unsigned char> good = goodPng();
+    ASSERT_EQ(findChunk(good, "IHDR"), 8u);
+    struct HeadCase {
+        const char* name;
+        std::vector<unsigned char> head;
+    };
+    std::vector<unsigned char> junk(4096);
+    for (std::size_t i = 0; i < junk.size(); ++i) {
+        junk[i] = static_cast<unsigned char>(i * 131 + 7);
+    }
+    const HeadCase cases[] = {
+        {"junk", junk},
+        {"no signature", withHeaderByte(good, 1, 'Q')},
+        {"another chunk first", withHeaderByte(good, 12, 'i')},
+        {"a header of the wrong length", withHeaderByte(good, 11, 14)},
+        {"no width", withHeaderByte(withHeaderByte(good, 18, 0), 19, 0)},
+        {"wider than any picture the game takes", withHeaderByte(good, 17, 0x40)},
+        {"an unknown colour type", withHeaderByte(good, 25, 5)},
+        {"a bit depth its colour type lacks", withHeaderByte(good, 24, 4)},
+        {"an unknown interlace method", withHeaderByte(good, 28, 2)},
+    };
+    for (const HeadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<unsigned char> bytes = c.head;
+        bytes.resize(bytes.size() + tail, 0xA5);
+        std::string path = dir.write("large.png", bytes);
+        Picture picture;
+        ReadCount start = ReadCount::now();
+        EXPECT_FALSE(loadPngFile(path.c_str(), picture));
+        long long read = ReadCount::now().since(start);
+        EXPECT_GE(read, 8);
+        EXPECT_LE(read, 64) << "bytes read of an " << bytes.size() << "-byte file";
+        EXPECT_TRUE(picture.pixels.empty());
+    }
+
+    // The good picture, read whole, still loads.
+    Picture picture;
+    std::string path = dir.write("good.png", good);
+    ReadCount start = ReadCount::now();
+    EXPECT_TRUE(loadPngFile(path.c_str(), picture));
+    EXPECT_EQ(ReadCount::now().since(start), static_cast<long long>(good.size()));
 }

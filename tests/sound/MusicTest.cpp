@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -42,9 +43,10 @@ std::string temporaryPath(const char* name)
 }
 
 // At most limit bytes from the start of the file.
-std::string readFile(const std::string& path, size_t limit = 1 << 16)
+std::string readFile(const std::string& path, size_t limit = 1 << 16, long from = 0)
 {
     std::ifstream in(path, std::ios::binary);
+    in.seekg(from);
     std::string bytes(limit, '\0');
     in.read(&bytes[0], static_cast<std::streamsize>(limit));
     bytes.resize(static_cast<size_t>(in.gcount()));
@@ -66,6 +68,8 @@ std::string runAlone(const std::function<void()>& body)
     fflush(stderr);
     pid_t child = fork();
     if (child == 0) {
+        // A call that hangs (on a named pipe, say) fails the case instead.
+        alarm(60);
         int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(file, STDERR_FILENO);
         close(file);
@@ -93,27 +97,40 @@ const long recordingBytes = 4 * 1024 * 1024;
 
 // Lets the disk driver record until the file holds recordingBytes, then closes
 // the output: with no delay the driver would fill the disk within minutes.
-void recordEnough(const std::string& recording)
+void recordEnough(const std::string& recording, long from = 0)
 {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (fileSize(recording) < recordingBytes && std::chrono::steady_clock::now() < deadline) {
+    while (fileSize(recording) < from + recordingBytes && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     Mix_CloseAudio();
-    EXPECT_GE(fileSize(recording), recordingBytes) << "the disk driver recorded too little";
+    EXPECT_GE(fileSize(recording), from + recordingBytes) << "the disk driver recorded too little";
 }
 
 // The left channel of the first recordingBytes of a recording in 16-bit
 // stereo at 44100 Hz.
-std::vector<int> leftChannel(const std::string& recording)
+std::vector<int> leftChannel(const std::string& recording, long from = 0)
 {
-    std::string bytes = readFile(recording, recordingBytes);
+    std::string bytes = readFile(recording, recordingBytes, from);
     std::vector<int> left;
     for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
         left.push_back(static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) |
                                             static_cast<uint8_t>(bytes[at + 1]) << 8));
     }
     return left;
+}
+
+// A little before the first sound in a recording, in bytes from its start,
+// so that the sound follows some silence.
+long soundStart(const std::string& recording)
+{
+    std::string bytes = readFile(recording, static_cast<size_t>(fileSize(recording)));
+    size_t at = 0;
+    while (at + 2 <= bytes.size() && bytes[at] == 0 && bytes[at + 1] == 0) {
+        at += 2;
+    }
+    long frame = static_cast<long>(at / 4);
+    return std::max(0L, frame - 4000) * 4;
 }
 
 struct Tone {
@@ -154,13 +171,13 @@ TEST(Music, PlaysTheFileOverAndOverAtItsLength)
         music.init();
         music.play(fixture.c_str());
         EXPECT_NE(music.stream, 0u);
-        // Some 24 s of sound: well over six loops after the silence recorded
-        // before the play began.
-        recordEnough(recording);
+        // Some 24 s of sound after the silence recorded before the play
+        // began, however long that was: well over six loops.
+        recordEnough(recording, fileSize(recording));
     });
     EXPECT_EQ(printed, "");
 
-    std::vector<Tone> tones = findTones(leftChannel(recording));
+    std::vector<Tone> tones = findTones(leftChannel(recording, soundStart(recording)));
     unlink(recording.c_str());
     ASSERT_GE(tones.size(), 12u);
     for (size_t i = 0; i < 12; ++i) {
@@ -227,6 +244,116 @@ TEST(Music, PlayingAgainFreesTheFirstStreamAndCtrlCStillWorks)
     });
     EXPECT_EQ(printed, "");
     unlink(recording.c_str());
+}
+
+// A music file in every shape that cannot be played as it is: each gives
+// silence or plays what can be played, loops, and prints nothing.
+struct DamagedCase {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    bool sounds;  // whether the tune is heard, round after round
+};
+
+std::vector<unsigned char> tuneBytes()
+{
+    std::string bytes = readFile(fixture);
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
+
+void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// With sounds, the half-second tune looped: every half second from the first
+// sound on holds some of its tones. Else silence throughout.
+void expectHeard(const std::vector<int>& samples, bool sounds)
+{
+    if (!sounds) {
+        size_t sounding = 0;
+        for (int sample : samples) {
+            sounding += sample != 0 ? 1 : 0;
+        }
+        EXPECT_EQ(sounding, 0u) << "samples that are not silence";
+        return;
+    }
+    const size_t half = rate / 2;
+    size_t first = 0;
+    while (first < samples.size() && std::abs(samples[first]) < 3000) {
+        ++first;
+    }
+    ASSERT_LT(first + 40 * half, samples.size()) << "too little sound";
+    for (size_t from = first; from + half <= samples.size(); from += half) {
+        int loudest = 0;
+        for (size_t i = from; i < from + half; ++i) {
+            loudest = std::max(loudest, std::abs(samples[i]));
+        }
+        ASSERT_GT(loudest, 3000) << "silence at sample " << from;
+    }
+}
+
+TEST(Music, DamagedFilesPlayWhatTheyCanAndPrintNothing)
+{
+    const DamagedCase cases[] = {
+        {"a named pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); }, false},
+        {"a directory", [](const std::string& path) { mkdir(path.c_str(), 0700); }, false},
+        {"a link to an endless device",
+         [](const std::string& path) { EXPECT_EQ(symlink("/dev/zero", path.c_str()), 0); }, false},
+        {"a link to the tune",
+         [](const std::string& path) { EXPECT_EQ(symlink(fixture.c_str(), path.c_str()), 0); }, true},
+        {"random bytes",
+         [](const std::string& path) {
+             std::vector<unsigned char> bytes(tuneBytes().size());
+             unsigned int seed = 7;
+             for (unsigned char& byte : bytes) {
+                 byte = static_cast<unsigned char>(rand_r(&seed));
+             }
+             writeBytes(path, bytes);
+         },
+         false},
+        {"zeros", [](const std::string& path) { writeBytes(path, std::vector<unsigned char>(65536 * 2)); }, false},
+        {"the first half of the tune",
+         [](const std::string& path) {
+             std::vector<unsigned char> bytes = tuneBytes();
+             bytes.resize(bytes.size() / 2);
+             writeBytes(path, bytes);
+         },
+         true},
+        {"junk in the middle of the tune",
+         [](const std::string& path) {
+             std::vector<unsigned char> bytes = tuneBytes();
+             unsigned int seed = 11;
+             for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 1500; ++i) {
+                 bytes[i] = static_cast<unsigned char>(rand_r(&seed));
+             }
+             writeBytes(path, bytes);
+         },
+         true},
+    };
+    for (const DamagedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string file = temporaryPath("damaged.mp3");
+        std::string recording = temporaryPath("damaged.raw");
+        c.make(file);
+        std::string printed = runAlone([&] {
+            useDiskDriver(recording);
+            Music& music = Music::instance();
+            music.init();
+            music.play(file.c_str());
+            EXPECT_EQ(music.stream != 0, c.sounds);
+            // On a busy machine the driver may record a lot of silence before
+            // the play: what counts is the 24 s from here, through the damage
+            // and round the loop dozens of times.
+            long from = fileSize(recording) / 4 * 4;
+            recordEnough(recording, from);
+            expectHeard(leftChannel(recording, from), c.sounds);
+        });
+        EXPECT_EQ(printed, "");
+        unlink(recording.c_str());
+        rmdir(file.c_str());
+        unlink(file.c_str());
+    }
 }
 
 struct DeviceCase {

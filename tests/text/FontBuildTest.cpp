@@ -1,5 +1,5 @@
 // Building the glyph font from a real TrueType file in a real GL context: the
-// error messages, all 128 codes, the letter A drawn as FreeType renders it,
+// error messages (files that are no font, or a font without ink), all 128 codes, the letter A drawn as FreeType renders it,
 // and a glyph that FreeType cannot render for want of memory.
 #include <gtest/gtest.h>
 
@@ -9,10 +9,17 @@
 
 #include <GL/gl.h>
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "TextTestSupport.h"
 #include "support/GlWindow.h"
@@ -127,13 +134,134 @@ protected:
     }
 };
 
-TEST(FontFile, MissingOrBrokenFilesNameTheFaceStep)
+const char* const inklessMessage = "the font draws nothing for some of the game's letters";
+
+std::vector<char> fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const std::string& path, const std::vector<char>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+unsigned long bigEndian32(const std::vector<char>& bytes, size_t at)
+{
+    unsigned long value = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
+
+// The font with every outline in its glyf table zeroed: it still opens and
+// every glyph loads, as nothing.
+std::vector<char> blankOutlines(std::vector<char> font)
+{
+    unsigned int tables = static_cast<unsigned char>(font[4]) << 8 | static_cast<unsigned char>(font[5]);
+    for (unsigned int i = 0; i < tables; ++i) {
+        size_t record = 12 + 16 * i;
+        if (std::string(&font[record], 4) == "glyf") {
+            unsigned long offset = bigEndian32(font, record + 8);
+            unsigned long length = bigEndian32(font, record + 12);
+            std::fill(font.begin() + static_cast<long>(offset), font.begin() + static_cast<long>(offset + length), 0);
+        }
+    }
+    return font;
+}
+
+// Mappings of files whose path holds part.
+int mappingsOf(const std::string& part)
+{
+    std::ifstream maps("/proc/self/maps");
+    int count = 0;
+    for (std::string line; std::getline(maps, line);) {
+        count += line.find(part) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+int openDescriptors()
+{
+    int count = 0;
+    if (DIR* folder = opendir("/proc/self/fd")) {
+        while (readdir(folder) != nullptr) {
+            ++count;
+        }
+        closedir(folder);
+    }
+    return count;
+}
+
+// Every file that is no usable font fails the build at once (a named pipe
+// is not waited on), with the face step's message or, for a font that opens
+// but draws nothing, its own; no file is left open either way.
+TEST(FontFile, FilesThatAreNoUsableFontFailTheBuildQuickly)
 {
     openGameWindow();
-    std::string notAFont = std::string(STAMPEDO_TEST_DIR) + "/text/FontBuildTest.cpp";
-    for (const char* path : {"/nonexistent/fonts/handwriting.ttf", notAFont.c_str(), "", (const char*)nullptr}) {
-        EXPECT_EQ(buildError(path), badFontMessage) << (path ? path : "null path");
+    std::string folder = testing::TempDir() + "stampedo-fonts-" + std::to_string(getpid());
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    std::string pipe = folder + "/pipe.ttf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::string endless = folder + "/zero.ttf";
+    ASSERT_EQ(symlink("/dev/zero", endless.c_str()), 0);
+    std::string loop = folder + "/loop.ttf";
+    ASSERT_EQ(symlink(loop.c_str(), loop.c_str()), 0);
+    std::string random = folder + "/random.ttf";
+    std::vector<char> noise(40000);
+    unsigned int seed = 5;
+    for (char& byte : noise) {
+        byte = static_cast<char>(rand_r(&seed));
     }
+    writeFile(random, noise);
+    std::string blank = folder + "/blank.ttf";
+    writeFile(blank, blankOutlines(fileBytes(testFontPath())));
+    std::string notAFont = std::string(STAMPEDO_TEST_DIR) + "/text/FontBuildTest.cpp";
+
+    struct BadFont {
+        const char* path;
+        const char* message;
+    };
+    const BadFont cases[] = {
+        {"/nonexistent/fonts/handwriting.ttf", badFontMessage},
+        {notAFont.c_str(), badFontMessage},
+        {"", badFontMessage},
+        {nullptr, badFontMessage},
+        {folder.c_str(), badFontMessage},
+        {pipe.c_str(), badFontMessage},
+        {endless.c_str(), badFontMessage},
+        {loop.c_str(), badFontMessage},
+        {random.c_str(), badFontMessage},
+        {blank.c_str(), inklessMessage},
+    };
+    for (const BadFont& c : cases) {
+        SCOPED_TRACE(c.path ? c.path : "null path");
+        int before = openDescriptors();
+        EXPECT_EQ(buildError(c.path), c.message);
+        EXPECT_EQ(openDescriptors(), before) << "a file left open";
+        EXPECT_EQ(mappingsOf(folder), 0) << "a file left mapped";
+    }
+    for (const std::string& path : {pipe, endless, loop, random, blank}) {
+        unlink(path.c_str());
+    }
+    rmdir(folder.c_str());
+}
+
+// An installed game may find its font through a link into the system's
+// font folder.
+TEST(FontFile, ALinkToAFontBuildsAndReleasesTheFile)
+{
+    openGameWindow();
+    std::string link = testing::TempDir() + "stampedo-font-link-" + std::to_string(getpid()) + ".ttf";
+    ASSERT_EQ(symlink(testFontPath().c_str(), link.c_str()), 0);
+    int before = openDescriptors();
+    EXPECT_EQ(buildError(link.c_str()), "no error");
+    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(mappingsOf(testFontPath()), 0) << "the font left mapped";
+    unlink(link.c_str());
 }
 
 TEST_F(FontBuild, EveryCodeGetsAListAndATextureSizedForItsBitmap)

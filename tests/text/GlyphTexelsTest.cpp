@@ -1,11 +1,13 @@
-// The pure half of the glyph build: texture sides and the expansion of a
-// FreeType bitmap into luminance-alpha texels, without a GL context.
+// The pure half of the glyph build: texture sides, the expansion of a
+// FreeType bitmap into luminance-alpha texels and the check that the game's
+// letters have ink, without a GL context.
 #include <gtest/gtest.h>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include "BitmapFixtures.h"
+#include "text/GlyphInk.h"
 #include "text/GlyphTexels.h"
 
 namespace {
@@ -147,6 +149,41 @@ TEST_F(FreeTypeLibrary, FewerGreyLevelsAreStretchedToFullRange)
 
     ASSERT_EQ(texels.texWidth, 4u);
     EXPECT_EQ(texels.data, (std::vector<unsigned char>{0, 0, 85, 85, 255, 255, 170, 170}));
+}
+
+TEST(GlyphInk, OneTexelOfCoverageIsInk)
+{
+    GlyphTexels texels;
+    EXPECT_FALSE(hasInk(texels));
+    texels.data.assign(4 * 4 * 2, 0);
+    EXPECT_FALSE(hasInk(texels));
+    texels.data[2 * 13 + 1] = 1;
+    EXPECT_TRUE(hasInk(texels));
+}
+
+// Every character of "level 12", "game over" and "3 roped" needs ink, the
+// space none; characters the game never prints do not matter.
+TEST(GlyphInk, EveryLetterAndDigitTheGamePrintsMustHaveInk)
+{
+    bool inked[128] = {};
+    for (const char* c = printedCharacters; *c != '\0'; ++c) {
+        inked[static_cast<unsigned char>(*c)] = *c != ' ';
+    }
+    EXPECT_TRUE(inksPrintedCharacters(inked));
+    for (const char* text : {"level 0123456789", "game over", "roped"}) {
+        for (const char* c = text; *c != '\0'; ++c) {
+            if (*c == ' ') {
+                continue;
+            }
+            unsigned char code = static_cast<unsigned char>(*c);
+            inked[code] = false;
+            EXPECT_FALSE(inksPrintedCharacters(inked)) << "without " << *c;
+            inked[code] = true;
+        }
+    }
+    inked['x'] = false;
+    inked['A'] = false;
+    EXPECT_TRUE(inksPrintedCharacters(inked));
 }
 
 }

@@ -1,0 +1,24 @@
+#include "text/GlyphInk.h"
+
+const char* const printedCharacters = "0123456789" "level" "game over" "roped";
+
+bool hasInk(const GlyphTexels& texels)
+{
+    // Texels are (luminance, alpha) pairs; the alpha is the coverage.
+    for (std::size_t i = 1; i < texels.data.size(); i += 2) {
+        if (texels.data[i] != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool inksPrintedCharacters(const bool* inked)
+{
+    for (const char* c = printedCharacters; *c != '\0'; ++c) {
+        if (*c != ' ' && !inked[static_cast<unsigned char>(*c)]) {
+            return false;
+        }
+    }
+    return true;
+}
