@@ -75,10 +75,15 @@ def random_bytes(path, real):
         out.write(junk(os.path.getsize(real), 12))
 
 
+# A TrueType face whose outlines are easy to blank; the game's own face
+# keeps its outlines in a CFF table.
+TRUETYPE = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+
+
 def blank_outlines(path, real):
     # Every outline in the glyf table zeroed: the font opens, each glyph loads
     # as nothing.
-    with open(real, "rb") as font:
+    with open(TRUETYPE, "rb") as font:
         content = bytearray(font.read())
     tables = struct.unpack(">H", content[4:6])[0]
     for record in range(12, 12 + 16 * tables, 16):

@@ -218,7 +218,9 @@ TEST(FontFile, FilesThatAreNoUsableFontFailTheBuildQuickly)
     }
     writeFile(random, noise);
     std::string blank = folder + "/blank.ttf";
-    writeFile(blank, blankOutlines(fileBytes(testFontPath())));
+    // The game's face keeps its outlines in CFF; a TrueType face's glyf table
+    // is simple to blank.
+    writeFile(blank, blankOutlines(fileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
     std::string notAFont = std::string(STAMPEDO_TEST_DIR) + "/text/FontBuildTest.cpp";
 
     struct BadFont {
