@@ -9,6 +9,7 @@
 
 #include "app/Game.h"
 #include "app/SwapControl.h"
+#include "app/WindowIdentity.h"
 #include "gfx/Camera.h"
 #include "input/InputHandlers.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(800, 600);
     glutCreateWindow("Stampedo");
+    setWindowIdentity(800, 600);
     disableSwapWait();
     glutPositionWindow(100, 100);
 

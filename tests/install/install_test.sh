@@ -3,13 +3,18 @@
 # system would see it. One case per run:
 #   install_test.sh CASE BUILD_DIR SOURCE_DIR
 # layout   staged install (DESTDIR): every file where menus, software centres
-#          and the launcher look for it; desktop entry and metainfo validate;
-#          the icons are the SVG's renderings at their sizes
+#          and the launcher look for it, licences with the docs and not in
+#          the data; desktop entry and metainfo validate; the desktop entry
+#          starts the command by its full path; the man page renders without
+#          a warning; the icons are the SVG's renderings at their sizes
 # launcher the launcher runs the program inside the data folder with the
-#          arguments untouched, from any directory and through a symlink
+#          arguments untouched, from any directory and through a symlink;
+#          --help and --version are answered without the program
 # nodata   the launcher names the missing data folder and fails
 # title    the installed, moved game starts from another directory on its
 #          own X screen, shows its title screen and quits on Escape
+# version  CMake's project version (STAMPEDO_VERSION) is the one in
+#          debian/changelog, the metainfo's newest release and --version
 set -uo pipefail
 case_name=$1
 build=$(readlink -f "$2")
@@ -18,6 +23,7 @@ appId=io.github.stampedo.Stampedo
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+source "$(dirname "$0")/play_title.sh"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -43,7 +49,7 @@ caseLayout() {
     [[ -x "$root/libexec/stampedo/stampedo" ]] || fail "no program at libexec/stampedo/stampedo"
     for folder in images fonts audio; do
         [[ -d "$root/share/stampedo/$folder" ]] || fail "no data folder share/stampedo/$folder"
-        (cd "$source/data/$folder" && find . -type f) | while read -r file; do
+        (cd "$source/data/$folder" && find . -type f ! -iname '*licen[cs]e*') | while read -r file; do
             cmp -s "$source/data/$folder/$file" "$root/share/stampedo/$folder/$file" ||
                 echo "share/stampedo/$folder/$file"
         done >"$work/differ"
@@ -57,7 +63,18 @@ caseLayout() {
     local metainfo="$root/share/metainfo/$appId.metainfo.xml"
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
     appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
-    grep -qx "Exec=stampedo" "$desktop" || fail "the desktop entry does not start the launcher"
+    [[ -z $(find "$root/share/stampedo" -iname '*licen[cs]e*') ]] || fail "licence files in the data folder"
+    [[ -f "$root/share/doc/stampedo/data/fonts/handwriting-LICENSE.txt" ]] || fail "no font licence with the docs"
+    # The staged prefix is /usr: the entry names the command there.
+    grep -qx "Exec=/usr/bin/stampedo" "$desktop" || fail "the desktop entry does not start the command by its full path"
+    grep -qx "StartupWMClass=Stampedo" "$desktop" || fail "the desktop entry does not name the window's class"
+    local man="$root/share/man/man6/stampedo.6"
+    if [[ -f $man ]]; then
+        man --warnings -E UTF-8 -l -Tutf8 -Z "$man" 2>"$work/man.err" >/dev/null || fail "man cannot render $man"
+        [[ ! -s "$work/man.err" ]] || fail "the man page renders with warnings: $(cat "$work/man.err")"
+    else
+        fail "no man page at share/man/man6/stampedo.6"
+    fi
     grep -qx "Icon=$appId" "$desktop" || fail "the desktop entry names another icon"
     grep -q "<launchable type=\"desktop-id\">$appId.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch the desktop entry"
@@ -104,6 +121,46 @@ caseLauncher() {
         diff "$work/expected" "$work/probe" >&2 ||
             fail "$launcher: not run in the data folder with the arguments untouched"
     done
+    # --help and --version are the launcher's alone, and only as the first
+    # argument; with no display, a program that opened a window would fail.
+    local out status
+    rm -f "$work/probe"
+    out=$(cd "$work/elsewhere" && env -u DISPLAY STAMPEDO_PROBE="$work/probe" "$work/prefix/bin/stampedo" --help 2>&1)
+    status=$?
+    [[ $status == 0 && $out == "Usage: stampedo"* && ! -e "$work/probe" ]] ||
+        fail "--help: status $status, program run: $([[ -e $work/probe ]] && echo yes || echo no), output: $out"
+    out=$(env -u DISPLAY STAMPEDO_PROBE="$work/probe" "$work/prefix/bin/stampedo" --version 2>&1)
+    status=$?
+    [[ $status == 0 && $out == "stampedo $STAMPEDO_VERSION" && ! -e "$work/probe" ]] ||
+        fail "--version: status $status, output: $out"
+    (cd "$work/elsewhere" && STAMPEDO_PROBE="$work/probe" "$work/prefix/bin/stampedo" x --help)
+    printf '%s\n' "[x]" "[--help]" >"$work/expected"
+    tail -n +2 "$work/probe" | diff "$work/expected" - >&2 || fail "a later --help is not passed to the game"
+}
+
+caseVersion() {
+    local changelog metainfo launcher
+    changelog=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+    metainfo=$(python3 - "$source/install/$appId.metainfo.xml" <<'PY'
+import datetime, sys, xml.etree.ElementTree as tree
+releases = tree.parse(sys.argv[1]).getroot().findall("releases/release")
+dates = [datetime.date.fromisoformat(r.get("date")) for r in releases]
+if not releases or dates != sorted(dates, reverse=True):
+    sys.exit("the releases are not listed newest first, each with a date")
+print(releases[0].get("version"), dates[0])
+PY
+    ) || fail "metainfo: $metainfo"
+    installTo "$work/prefix"
+    launcher=$(env -u DISPLAY "$work/prefix/bin/stampedo" --version)
+    [[ $changelog == "$STAMPEDO_VERSION" ]] ||
+        fail "debian/changelog says $changelog, CMake says $STAMPEDO_VERSION"
+    [[ ${metainfo% *} == "$STAMPEDO_VERSION" ]] ||
+        fail "the metainfo's newest release is ${metainfo% *}, CMake says $STAMPEDO_VERSION"
+    [[ $launcher == "stampedo $STAMPEDO_VERSION" ]] || fail "stampedo --version says: $launcher"
+    # The changelog entry and the release are the same day.
+    local day
+    day=$(date -u -d "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Date)" +%F)
+    [[ $day == "${metainfo#* }" ]] || fail "debian/changelog is dated $day, the release ${metainfo#* }"
 }
 
 caseNoData() {
@@ -116,59 +173,6 @@ caseNoData() {
     [[ $status != 0 ]] || fail "the launcher exits 0 without its data"
     [[ $message == *"$work/prefix/share/stampedo"* ]] ||
         fail "the message does not name the data folder it tried: $message"
-}
-
-# Runs on a private X screen: starts the game, waits for the title screen,
-# presses Escape. Prints what went wrong and exits non-zero on failure.
-playTitle() {
-    local launcher=$1 title=$work/title.png shot=$work/shot.png
-    # The title picture as the game stretches it over the 800 x 600 window.
-    /usr/bin/convert "$2" -filter Triangle -resize '800x600!' "$title"
-    SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 "$launcher" >"$work/game.log" 2>&1 &
-    local game=$!
-    local window=""
-    for _ in $(seq 300); do
-        window=$(xdotool search --onlyvisible --name '^Stampedo$' 2>/dev/null | head -n1)
-        [[ -n $window ]] && break
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.1
-    done
-    if [[ -z $window ]]; then
-        echo "no Stampedo window appeared" >&2
-        cat "$work/game.log" >&2
-        kill "$game" 2>/dev/null
-        return 1
-    fi
-    # The first frames follow the start-up; wait until the title is on screen.
-    local error=1 deadline=$((SECONDS + 30))
-    while ((SECONDS < deadline)); do
-        /usr/bin/import -window root -crop 800x600+100+100 +repage "$shot" 2>/dev/null
-        error=$(/usr/bin/compare -metric RMSE "$shot" "$title" null: 2>&1 | sed -n 's/.*(\(.*\))/\1/p')
-        awk -v e="${error:-1}" 'BEGIN { exit !(e < 0.08) }' && break
-        sleep 0.25
-    done
-    local spread
-    spread=$(/usr/bin/convert "$shot" -format '%[fx:standard_deviation]' info:)
-    local ok=0
-    awk -v e="${error:-1}" 'BEGIN { exit !(e < 0.08) }' ||
-        { echo "the window does not show the title screen (RMSE $error)" >&2; ok=1; }
-    awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }' ||
-        { echo "the window is a flat colour (deviation $spread)" >&2; ok=1; }
-    xdotool key --window "$window" Escape
-    local status=0
-    for _ in $(seq 100); do
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$game" 2>/dev/null; then
-        echo "Escape did not end the game" >&2
-        kill "$game"
-        ok=1
-    fi
-    wait "$game"
-    status=$?
-    [[ $status == 0 ]] || { echo "the game ended with status $status" >&2; cat "$work/game.log" >&2; ok=1; }
-    return $ok
 }
 
 caseTitle() {
@@ -188,6 +192,7 @@ case $case_name in
     launcher) caseLauncher ;;
     nodata) caseNoData ;;
     title) caseTitle ;;
+    version) caseVersion ;;
     *) echo "unknown case $case_name" >&2; exit 2 ;;
 esac
 if [[ $failures == 0 ]]; then
