@@ -141,7 +141,7 @@ caseLauncher() {
 caseVersion() {
     local changelog metainfo launcher
     changelog=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
-    metainfo=$(python3 - "$source/install/$appId.metainfo.xml" <<'PY'
+    metainfo=$(/usr/bin/python3 - "$source/install/$appId.metainfo.xml" <<'PY'
 import datetime, sys, xml.etree.ElementTree as tree
 releases = tree.parse(sys.argv[1]).getroot().findall("releases/release")
 dates = [datetime.date.fromisoformat(r.get("date")) for r in releases]
