@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it as a player's machine would see it:
 #   package_test.sh WORK_DIR SOURCE_DIR      (STAMPEDO_VERSION in the environment)
-# - dpkg-buildpackage -b on a copy of the tracked source tree, in WORK_DIR
-#   (its outputs land beside the copy, never outside the build folder);
-# - lintian: no errors, no warnings;
+# - dpkg-buildpackage on a copy of the tracked source tree, in WORK_DIR (its
+#   outputs land beside the copy, never outside the build folder); the
+#   source package is built too, so that lintian sees debian/ as well;
+# - lintian on both: no errors, no warnings;
 # - the layout Debian games use; no font file of its own, only a link to a
 #   file of the font package it depends on;
 # - unpacked with dpkg-deb -x, the command answers --help and --version
@@ -37,7 +38,7 @@ mkdir -p "$copy"
 tar -C "$source" --null -T "$pkg/files" -cf - | tar -C "$copy" -xf - || exit 1
 
 started=$SECONDS
-(cd "$copy" && DEB_BUILD_OPTIONS=parallel=2 dpkg-buildpackage -us -uc -b) >"$pkg/build.log" 2>&1 || {
+(cd "$copy" && DEB_BUILD_OPTIONS=parallel=2 dpkg-buildpackage -us -uc) >"$pkg/build.log" 2>&1 || {
     tail -n 40 "$pkg/build.log" >&2
     echo "FAIL: dpkg-buildpackage failed (log: $pkg/build.log)" >&2
     exit 1
