@@ -1,0 +1,60 @@
+// The game's entry point in the browser: the desktop one less what a page has
+// no use for (the swap interval, the window's identity on the X screen, the C
+// library's malloc tuning). A font that cannot be built is told on the page.
+#include <GL/glut.h>
+#include <emscripten.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "app/Game.h"
+#include "gfx/Camera.h"
+#include "input/InputHandlers.h"
+
+namespace {
+void onReshape(int width, int height)
+{
+    Camera::instance().reshape(width, height);
+}
+
+void onDisplay()
+{
+    Game::instance().display();
+}
+
+void onIdle()
+{
+    glutPostRedisplay();
+}
+}
+
+int main(int argc, char** argv)
+{
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitWindowSize(800, 600);
+    glutCreateWindow("Stampedo");
+
+    glutReshapeFunc(onReshape);
+    glutDisplayFunc(onDisplay);
+    glutIdleFunc(onIdle);
+    glutMotionFunc(onMouseMotion);
+    glutPassiveMotionFunc(onPassiveMotion);
+    glutMouseFunc(onMouseButton);
+    glutKeyboardFunc(onKey);
+    glutKeyboardUpFunc(onOtherKey);
+    glutSpecialFunc(onOtherKey);
+    glutSpecialUpFunc(onOtherKey);
+    glutIgnoreKeyRepeat(1);
+
+    try {
+        Game::instance().startUp();
+    } catch (const std::runtime_error& error) {
+        fprintf(stderr, "Stampedo: %s\n", error.what());
+        EM_ASM({ Module.showFailure("Stampedo: " + UTF8ToString($0)); }, error.what());
+        return 1;
+    }
+
+    glutMainLoop();
+    return 0;
+}
