@@ -39,7 +39,6 @@ target_link_libraries(stampedo PRIVATE stampedo_core)
 target_link_options(stampedo PRIVATE
   -sLEGACY_GL_EMULATION=1
   -sALLOW_MEMORY_GROWTH=1
-  -sEXIT_RUNTIME=1
   -sMINIFY_HTML=0
   "SHELL:--shell-file ${web}/shell.html"
   "SHELL:--pre-js ${web}/page.js"

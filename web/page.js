@@ -28,8 +28,10 @@
     showPanel('Stampedo cannot start', message, 'Try again');
   };
 
-  Module['onExit'] = function() {
-    // The game is over for good: no more frames, no more input, no sound.
+  // Every way the program ends (Escape, a click after game over, a failed
+  // start) comes through here: the game is over for good, so no more frames,
+  // no more input and no sound.
+  Module['quit'] = function(status, toThrow) {
     GLUT.idleFunc = 0;
     GLUT.displayFunc = 0;
     GLUT.motionFunc = GLUT.passiveMotionFunc = GLUT.mouseFunc = 0;
@@ -37,6 +39,7 @@
     if (Module['gameAudio'] && Module['gameAudio'].context) Module['gameAudio'].context.close();
     Module['ended'] = true;
     if (!failed) showPanel('Thanks for playing', 'The game has ended.', 'Play again');
+    throw toThrow;
   };
 
   // Ending the program unwinds the game's handler with an exception of the

@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -389,6 +390,20 @@ void compatPopClientAttrib()
     compatPixelStorei(GL_UNPACK_ALIGNMENT, saved.unpackAlignment);
     compatPixelStorei(GL_PACK_ALIGNMENT, saved.packAlignment);
     compat.pixels = saved;
+}
+
+// Every colour the game gives holds for a whole primitive, so flat and smooth
+// shading draw alike; WebGL has neither call.
+void compatShadeModel(GLenum)
+{
+}
+
+// WebGL always interpolates in perspective and knows no such hint.
+void compatHint(GLenum target, GLenum mode)
+{
+    if (target != GL_PERSPECTIVE_CORRECTION_HINT) {
+        glHint(target, mode);
+    }
 }
 
 // The page's key handler drops the browser's repeated key-downs when asked.

@@ -39,6 +39,8 @@ void compatPushAttrib(GLbitfield mask);
 void compatPopAttrib();
 void compatPushClientAttrib(GLbitfield mask);
 void compatPopClientAttrib();
+void compatShadeModel(GLenum mode);
+void compatHint(GLenum target, GLenum mode);
 void compatIgnoreKeyRepeat(int ignore);
 
 // The compat layer itself calls the real ones.
@@ -73,5 +75,7 @@ void compatIgnoreKeyRepeat(int ignore);
 #define glPopAttrib compatPopAttrib
 #define glPushClientAttrib compatPushClientAttrib
 #define glPopClientAttrib compatPopClientAttrib
+#define glShadeModel compatShadeModel
+#define glHint compatHint
 #define glutIgnoreKeyRepeat compatIgnoreKeyRepeat
 #endif

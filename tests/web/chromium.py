@@ -1,0 +1,133 @@
+"""Debian's Chromium, headless, driven over the DevTools protocol, and the
+game's page served to it over HTTP on the loopback interface. Just what the
+browser tests need: load a page, run script in it, take screenshots, send
+pointer and key input as a player's."""
+import base64
+import functools
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket
+
+CHROMIUM = os.environ.get("CHROMIUM", "/usr/bin/chromium")
+# Headless WebGL needs SwiftShader; as root Chromium needs --no-sandbox; a
+# fresh profile and no background traffic keep every run alike.
+FLAGS = [
+    "--headless", "--no-sandbox", "--enable-unsafe-swiftshader", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    "--disable-default-apps", "--window-size=1000,800",
+    "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
+]
+
+
+class _Quiet(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+                      ".data": "application/octet-stream", "": "application/octet-stream"}
+
+    def log_message(self, *args):
+        pass
+
+
+class Site:
+    """Serves one folder on 127.0.0.1 at a free port, until closed."""
+
+    def __init__(self, folder):
+        handler = functools.partial(_Quiet, directory=folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class Browser:
+    """One headless Chromium with one page, over the page's DevTools socket."""
+
+    def __init__(self, timeout=60):
+        self.profile = tempfile.mkdtemp(prefix="stampedo-chromium-")
+        self.process = subprocess.Popen([CHROMIUM] + FLAGS + ["--user-data-dir=" + self.profile,
+                                                              "about:blank"],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.monotonic() + timeout
+        while not os.path.exists(port_file) or os.path.getsize(port_file) == 0:
+            if time.monotonic() > deadline or self.process.poll() is not None:
+                self.close()
+                raise RuntimeError("Chromium did not open its DevTools port")
+            time.sleep(0.05)
+        with open(port_file) as f:
+            port = int(f.readline())
+        with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % port) as answer:
+            pages = [t for t in json.load(answer) if t["type"] == "page"]
+        self.socket = websocket.create_connection(pages[0]["webSocketDebuggerUrl"], timeout=timeout,
+                                                  suppress_origin=True)
+        self.next_id = 0
+        self.events = []
+        self.call("Page.enable")
+        self.call("Runtime.enable")
+
+    def send(self, method, **params):
+        """Sends a command without waiting for its answer; returns its id."""
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        return self.next_id
+
+    def answer(self, wanted):
+        while True:
+            message = json.loads(self.socket.recv())
+            if "id" not in message:
+                self.events.append(message)
+            elif message["id"] == wanted:
+                if "error" in message:
+                    raise RuntimeError("%s" % message["error"])
+                return message.get("result", {})
+
+    def call(self, method, **params):
+        return self.answer(self.send(method, **params))
+
+    def burst(self, commands):
+        """Sends (method, params) commands back to back, then collects their
+        answers: the browser gets them together, as fast as it can take them."""
+        ids = [self.send(method, **params) for method, params in commands]
+        for wanted in ids:
+            self.answer(wanted)
+
+    def evaluate(self, expression, await_promise=False):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True,
+                           awaitPromise=await_promise)
+        if "exceptionDetails" in result:
+            raise RuntimeError("in the page: %s" % result["exceptionDetails"])
+        return result["result"].get("value")
+
+    def before_load(self, script):
+        self.call("Page.addScriptToEvaluateOnNewDocument", source=script)
+
+    def open(self, url):
+        self.call("Page.navigate", url=url)
+
+    def screenshot(self, x, y, width, height):
+        """PNG bytes of that part of the page."""
+        result = self.call("Page.captureScreenshot", format="png",
+                           clip={"x": x, "y": y, "width": width, "height": height, "scale": 1})
+        return base64.b64decode(result["data"])
+
+    def close(self):
+        if getattr(self, "socket", None):
+            self.socket.close()
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
