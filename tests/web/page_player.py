@@ -15,6 +15,7 @@ import player
 from chromium import Browser, Site
 
 WIDTH, HEIGHT = 800, 600
+FRAME = 0.02  # a little over a frame at 60 per second
 
 # Stands in for faketime: the page's clock (which the game's elapsed time and
 # its random seed come from) starts at a fixed date and runs at a set rate.
@@ -126,12 +127,15 @@ class PageGame:
         self._send([self._mouse("mouseMoved", *self.pointer)])
 
     def sweep(self, points):
-        """Moves the pointer through canvas pixels in one burst."""
-        commands = []
+        """Moves the pointer through canvas pixels, one move a frame: the
+        browser hands the page one pointer move per frame and folds the
+        rest into it, so a faster burst would lose the circle's sides."""
+        started = time.monotonic()
         for x, y in points:
             self.pointer = (int(round(x)), int(round(y)))
-            commands.append(self._mouse("mouseMoved", *self.pointer))
-        self._send(commands)
+            self.browser.burst([self._mouse("mouseMoved", *self.pointer)])
+            time.sleep(FRAME)
+        self.input_delay = (time.monotonic() - started) / max(len(points), 1)
 
     def press(self, button=1):
         self.buttons = 1
