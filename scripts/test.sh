@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and its tests with the sanitizers,
-# and runs every test; on a Xvfb screen of its own when there is no display.
+# Installs what is missing, builds the game and its tests with the sanitizers
+# and the browser build, and runs every test; on a Xvfb screen of its own when there is no display.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" run test
 build="$root/build/test"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTAMPEDO_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
+# The browser build, which the web tests play in headless Chromium.
+"$root/web/build.sh"
 
 # Mesa, GLUT and X keep allocations until exit, so leak checking is switched
 # on per test where the code under test owns all its memory. faketime is

@@ -23,6 +23,8 @@ FLAGS = [
     "--headless", "--no-sandbox", "--enable-unsafe-swiftshader", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     "--disable-default-apps", "--window-size=1000,800",
+    # As on a desktop, sound may start only once the player acts on the page.
+    "--autoplay-policy=user-gesture-required",
     "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
 ]
 
