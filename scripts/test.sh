@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its tests with the sanitizers
-# and the browser build, and runs every test; on a Xvfb screen of its own when there is no display.
+# and the browser build, and runs every test; on a Xvfb screen of its own
+# when there is no display.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" run test

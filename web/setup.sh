@@ -49,34 +49,69 @@ fetch_sources() {
   touch "$deps/src/fetched.stamp"
 }
 
-# build NAME SOURCE-DIR CMAKE-OPTIONS...: one library, static, into $prefix.
-build() {
-  local name=$1 source=$2
+# compile NAME LIBRARY FLAGS... -- SOURCES...: one static library from
+# the given sources, in one compiler run. The libraries' own configure and
+# CMake scripts cost more than the compiling: each of their checks starts
+# the compiler anew. What those checks would find is the same every time here.
+compile() {
+  local name=$1 library=$2
   shift 2
-  [[ -e "$deps/$name.stamp" ]] && return
-  echo "Building $name for the browser" >&2
-  rm -rf "$deps/build-$name"
-  emcmake cmake -S "$source" -B "$deps/build-$name" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" "$@" >"$deps/$name.log" 2>&1
-  cmake --build "$deps/build-$name" -j"$(nproc)" >>"$deps/$name.log" 2>&1
-  cmake --install "$deps/build-$name" >>"$deps/$name.log" 2>&1
-  touch "$deps/$name.stamp"
+  local flags=() sources=()
+  while [[ $1 != -- ]]; do flags+=("$1"); shift; done
+  shift
+  sources=("$@")
+  local objects="$deps/objects-$name"
+  rm -rf "$objects"
+  mkdir -p "$objects" "$prefix/lib"
+  (cd "$objects" && emcc -c -O2 "${flags[@]}" "${sources[@]}")
+  rm -f "$prefix/lib/$library"
+  emar rcs "$prefix/lib/$library" "$objects"/*.o
+}
+
+# The FreeType modules that open and draw the game's TrueType font, and no
+# others.
+freetype_modules() {
+  cat <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
 }
 
 fetch_sources
 source_dir() { find "$deps/src" -maxdepth 1 -type d -name "$1-*" | head -1; }
-# Debian's zlib source leaves out the Windows files its CMake project lists:
-# its own configure script builds it.
-if [[ ! -e "$deps/zlib.stamp" ]]; then
-  echo "Building zlib for the browser" >&2
-  (cd "$(source_dir zlib)" && emconfigure ./configure --static --prefix="$prefix" \
-    && emmake make -j"$(nproc)" install) >"$deps/zlib.log" 2>&1
-  touch "$deps/zlib.stamp"
+if [[ ! -e "$deps/libraries.stamp" ]]; then
+  echo "Building zlib, libpng and FreeType for the browser" >&2
+  mkdir -p "$prefix/include"
+  zlib=$(source_dir zlib)
+  # What zlib's configure writes into zconf.h: this C library has unistd.h.
+  sed -i '/^#ifdef HAVE_UNISTD_H.* may be/s/def HAVE_UNISTD_H\(.*\) may be/ 1\1 was/' "$zlib/zconf.h"
+  compile zlib libz.a -- "$zlib"/{adler32,compress,crc32,deflate,gzclose,gzlib,gzread,gzwrite}.c \
+    "$zlib"/{infback,inffast,inflate,inftrees,trees,uncompr,zutil}.c
+  cp "$zlib"/zlib.h "$zlib"/zconf.h "$prefix/include/"
+
+  png=$(source_dir libpng1.6)
+  cp "$png/scripts/pnglibconf.h.prebuilt" "$png/pnglibconf.h"
+  compile libpng libpng16.a -I"$prefix/include" -I"$png" -- \
+    "$png"/{png,pngerror,pngget,pngmem,pngpread,pngread,pngrio,pngrtran,pngrutil,pngset}.c \
+    "$png"/{pngtrans,pngwio,pngwrite,pngwtran,pngwutil}.c
+  cp "$png"/png.h "$png"/pngconf.h "$png"/pnglibconf.h "$prefix/include/"
+
+  freetype=$(source_dir freetype)
+  mkdir -p "$deps/freetype-config"
+  freetype_modules > "$deps/freetype-config/ftmodule-web.h"
+  compile freetype libfreetype.a -DFT2_BUILD_LIBRARY -DFT_CONFIG_OPTION_SYSTEM_ZLIB \
+    '-DFT_CONFIG_MODULES_H=<ftmodule-web.h>' -I"$deps/freetype-config" -I"$freetype/include" \
+    -I"$prefix/include" -- \
+    "$freetype"/src/base/{ftsystem,ftinit,ftdebug,ftbase,ftbbox,ftglyph,ftbitmap}.c \
+    "$freetype"/src/{truetype/truetype,sfnt/sfnt,smooth/smooth,autofit/autofit}.c \
+    "$freetype"/src/{psnames/psnames,gzip/ftgzip}.c
+  rm -rf "$prefix/include/freetype2"
+  mkdir -p "$prefix/include/freetype2"
+  cp -r "$freetype"/include/ft2build.h "$freetype"/include/freetype "$prefix/include/freetype2/"
+  touch "$deps/libraries.stamp"
 fi
-build libpng "$(source_dir libpng1.6)" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
-  -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
-build freetype "$(source_dir freetype)" -DBUILD_SHARED_LIBS=OFF -DFT_REQUIRE_ZLIB=ON \
-  -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" \
-  -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
 echo "export NODE_PATH=$NODE_PATH EM_CACHE=$EM_CACHE STAMPEDO_WEB_PREFIX=$prefix"
