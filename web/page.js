@@ -54,6 +54,7 @@
   Module['preRun'].push(function() {
     var runIter = Browser.mainLoop.runIter;
     Browser.mainLoop.runIter = function(func) {
+      if (Module['ended']) return;  // a frame asked for just before the end
       Module['frames']++;
       runIter.call(this, func);
     };

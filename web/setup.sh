@@ -68,13 +68,16 @@ compile() {
   emar rcs "$prefix/lib/$library" "$objects"/*.o
 }
 
-# The FreeType modules that open and draw the game's TrueType font, and no
-# others.
+# The FreeType modules that open and draw the game's font (OpenType, with
+# TrueType or CFF outlines), and no others.
 freetype_modules() {
   cat <<'MODULES'
 FT_USE_MODULE( FT_Module_Class, autofit_module_class )
 FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )
+FT_USE_MODULE( FT_Module_Class, psaux_module_class )
 FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, pshinter_module_class )
 FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 MODULES
@@ -107,7 +110,7 @@ if [[ ! -e "$deps/libraries.stamp" ]]; then
     -I"$prefix/include" -- \
     "$freetype"/src/base/{ftsystem,ftinit,ftdebug,ftbase,ftbbox,ftglyph,ftbitmap}.c \
     "$freetype"/src/{truetype/truetype,sfnt/sfnt,smooth/smooth,autofit/autofit}.c \
-    "$freetype"/src/{psnames/psnames,gzip/ftgzip}.c
+    "$freetype"/src/{cff/cff,psaux/psaux,psnames/psnames,pshinter/pshinter,gzip/ftgzip}.c
   rm -rf "$prefix/include/freetype2"
   mkdir -p "$prefix/include/freetype2"
   cp -r "$freetype"/include/ft2build.h "$freetype"/include/freetype "$prefix/include/freetype2/"
