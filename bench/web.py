@@ -1,0 +1,85 @@
+"""The browser build in headless Chromium: download size, time from asking
+for the page to the title screen's first frame, and frames per second in
+play while the pointer wobbles round the field. Round by round, a fresh
+browser and profile each time (nothing cached).
+
+usage: bench/web.py SITE_DIR DATA_DIR [rounds]"""
+import gzip
+import math
+import os
+import statistics
+import sys
+import time
+
+sys.path[:0] = [os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"),
+                os.path.join(os.path.dirname(__file__), "..", "tests", "web")]
+
+import pictures  # noqa: E402
+from page_player import PageGame  # noqa: E402
+from scenario import shows  # noqa: E402
+
+# The first animation frame the page runs after the game's start-up asked
+# for one is the title's first frame.
+FIRST_FRAME = """(() => {
+  const ask = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => ask((now) => {
+    if (window.benchFirstFrame === undefined) window.benchFirstFrame = performance.now();
+    callback(now);
+  });
+})();"""
+
+
+def sizes(site):
+    print("| File | Bytes | gzip -9 |")
+    print("|---|---|---|")
+    total = zipped = 0
+    for name in ("index.wasm", "index.js", "index.data", "index.html"):
+        with open(os.path.join(site, name), "rb") as f:
+            data = f.read()
+        packed = len(gzip.compress(data, 9))
+        total, zipped = total + len(data), zipped + packed
+        print("| %s | %d | %d |" % (name, len(data), packed))
+    print("| all | %d | %d |" % (total, zipped))
+
+
+def round_(site, data):
+    game = PageGame(site, before=FIRST_FRAME)
+    try:
+        game.wait_window(120)
+        title = pictures.screen_picture(data, "titlescreen.png")
+        if game.wait_for(shows(title), 60) is None:
+            raise RuntimeError("no title screen")
+        first = game.page("window.benchFirstFrame")
+        game.move(400, 300)
+        game.click()
+        time.sleep(0.5)
+        game.click()
+        if game.wait_for(pictures.Field(data).shows, 30) is None:
+            raise RuntimeError("not in play")
+        points = [(400 + 200 * math.cos(a / 10), 300 + 150 * math.sin(a / 7)) for a in range(400)]
+        game.sweep(points[:25])
+        frames, started = game.page("Module.frames"), time.monotonic()
+        game.sweep(points[25:175])
+        rate = (game.page("Module.frames") - frames) / (time.monotonic() - started)
+        game.key("Escape")
+        return first, rate
+    finally:
+        game.stop()
+
+
+def main():
+    site, data = sys.argv[1], sys.argv[2]
+    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 5
+    sizes(site)
+    print("\nload average at the start: %.1f" % os.getloadavg()[0])
+    results = []
+    for i in range(rounds):
+        first, rate = round_(site, data)
+        results.append((first, rate))
+        print("round %d: title's first frame at %.0f ms, %.1f frames/s in play" % (i + 1, first, rate))
+    print("median: title's first frame at %.0f ms, %.1f frames/s in play"
+          % (statistics.median(r[0] for r in results), statistics.median(r[1] for r in results)))
+
+
+if __name__ == "__main__":
+    main()
