@@ -8,25 +8,7 @@
 #include <stdexcept>
 
 #include "app/Game.h"
-#include "gfx/Camera.h"
-#include "input/InputHandlers.h"
-
-namespace {
-void onReshape(int width, int height)
-{
-    Camera::instance().reshape(width, height);
-}
-
-void onDisplay()
-{
-    Game::instance().display();
-}
-
-void onIdle()
-{
-    glutPostRedisplay();
-}
-}
+#include "app/Handlers.h"
 
 int main(int argc, char** argv)
 {
@@ -35,17 +17,7 @@ int main(int argc, char** argv)
     glutInitWindowSize(800, 600);
     glutCreateWindow("Stampedo");
 
-    glutReshapeFunc(onReshape);
-    glutDisplayFunc(onDisplay);
-    glutIdleFunc(onIdle);
-    glutMotionFunc(onMouseMotion);
-    glutPassiveMotionFunc(onPassiveMotion);
-    glutMouseFunc(onMouseButton);
-    glutKeyboardFunc(onKey);
-    glutKeyboardUpFunc(onOtherKey);
-    glutSpecialFunc(onOtherKey);
-    glutSpecialUpFunc(onOtherKey);
-    glutIgnoreKeyRepeat(1);
+    registerHandlers();
 
     try {
         Game::instance().startUp();

@@ -8,27 +8,9 @@
 #include <stdexcept>
 
 #include "app/Game.h"
+#include "app/Handlers.h"
 #include "app/SwapControl.h"
 #include "app/WindowIdentity.h"
-#include "gfx/Camera.h"
-#include "input/InputHandlers.h"
-
-namespace {
-void onReshape(int width, int height)
-{
-    Camera::instance().reshape(width, height);
-}
-
-void onDisplay()
-{
-    Game::instance().display();
-}
-
-void onIdle()
-{
-    glutPostRedisplay();
-}
-}
 
 int main(int argc, char** argv)
 {
@@ -40,17 +22,7 @@ int main(int argc, char** argv)
     disableSwapWait();
     glutPositionWindow(100, 100);
 
-    glutReshapeFunc(onReshape);
-    glutDisplayFunc(onDisplay);
-    glutIdleFunc(onIdle);
-    glutMotionFunc(onMouseMotion);
-    glutPassiveMotionFunc(onPassiveMotion);
-    glutMouseFunc(onMouseButton);
-    glutKeyboardFunc(onKey);
-    glutKeyboardUpFunc(onOtherKey);
-    glutSpecialFunc(onOtherKey);
-    glutSpecialUpFunc(onOtherKey);
-    glutIgnoreKeyRepeat(1);
+    registerHandlers();
 
     // A font that cannot be built is the one failure that stops the game:
     // say why, rather than leaving the player with a bare abort.
