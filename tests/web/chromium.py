@@ -116,10 +116,13 @@ class Browser:
     def open(self, url):
         self.call("Page.navigate", url=url)
 
-    def screenshot(self, x, y, width, height):
-        """PNG bytes of that part of the page."""
-        result = self.call("Page.captureScreenshot", format="png",
-                           clip={"x": x, "y": y, "width": width, "height": height, "scale": 1})
+    def screenshot(self, x, y, width, height, quick=False):
+        """PNG bytes of that part of the page; JPEG (at most a shade or two
+        off) when quick, which takes the browser half the time."""
+        options = {"format": "jpeg", "quality": 95} if quick else {"format": "png"}
+        result = self.call("Page.captureScreenshot",
+                           clip={"x": x, "y": y, "width": width, "height": height, "scale": 1},
+                           **options)
         return base64.b64decode(result["data"])
 
     def close(self):

@@ -100,8 +100,12 @@ class PageGame:
         raise RuntimeError("the game drew no frame; its error stream: %r" % self.error_output())
 
     def grab(self):
-        png = self.browser.screenshot(self.origin[0], self.origin[1], WIDTH, HEIGHT)
-        rgb = Image.open(io.BytesIO(png)).convert("RGB")
+        """The canvas as rows of (red, green, blue). A screenshot of the page
+        takes the browser a quarter to half a second on a busy machine (the
+        desktop's X screen a few milliseconds): the quick kind, so that the
+        player still sees a running bull often enough to aim."""
+        shot = self.browser.screenshot(self.origin[0], self.origin[1], WIDTH, HEIGHT, quick=True)
+        rgb = Image.open(io.BytesIO(shot)).convert("RGB")
         return numpy.asarray(rgb).astype(numpy.int16)
 
     def grab_page(self):
