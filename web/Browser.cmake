@@ -1,8 +1,8 @@
 # The browser build of the game: the same sources compiled by Emscripten into
 # a page (build/web/site/index.html) with the data preloaded. GL 1.x calls
-# that the browser's GL emulation lacks go through web/gl; the swap interval
-# and the SDL audio with its MP3 decoder are the desktop's and stay out: the
-# page's Web Audio decodes and plays the music.
+# that the browser's GL emulation lacks go through web/gl; the SDL audio with
+# its MP3 decoder is the desktop's and stays out (src/app leaves out its X
+# window parts itself): the page's Web Audio decodes and plays the music.
 set(STAMPEDO_WEB_PREFIX "" CACHE PATH "zlib, libpng and FreeType built for the browser")
 if(NOT EXISTS "${STAMPEDO_WEB_PREFIX}/lib/libfreetype.a")
   message(FATAL_ERROR "Build the browser's libraries first: web/build.sh does it all")
@@ -31,7 +31,7 @@ foreach(subsystem app gfx input play text sound)
   add_subdirectory(src/${subsystem})
 endforeach()
 get_target_property(sources stampedo_core SOURCES)
-list(FILTER sources EXCLUDE REGEX "/(SwapControl|AudioLayer|Mp3Stream)\\.cpp$")
+list(FILTER sources EXCLUDE REGEX "/(AudioLayer|Mp3Stream)\\.cpp$")
 set_property(TARGET stampedo_core PROPERTY SOURCES ${sources} ${web}/AudioLayerWeb.cpp)
 
 set(pageParts ${web}/shell.html ${web}/page.js ${web}/audio.js)
