@@ -10,6 +10,7 @@
 #include "gfx/Backdrop.h"
 #include "play/Bull.h"
 #include "play/Stump.h"
+#include "support/GameFrames.h"
 #include "support/GlWindow.h"
 
 namespace {
@@ -32,18 +33,6 @@ WorldSnapshot snapshot()
 {
     return {currentBull->x, currentBull->y, currentBull->dashTimer,
             Backdrop::instance().flickerTimer, currentStump->frameIndex, currentStump->frameTimer};
-}
-
-// Frames come faster than the clock's millisecond; wait for it to move on so
-// that every frame has a frame time above zero.
-void displayFrames(int count)
-{
-    for (int i = 0; i < count; ++i) {
-        int start = glutGet(GLUT_ELAPSED_TIME);
-        while (glutGet(GLUT_ELAPSED_TIME) < start + 2) {
-        }
-        Game::instance().display();
-    }
 }
 
 class Frame : public testing::Test {
