@@ -41,6 +41,7 @@ protected:
     {
         openGameWindow();
         Game::instance().startUp();
+        useTestClock(Game::instance().lastTimeMs);
     }
 };
 
@@ -86,7 +87,7 @@ TEST_F(Frame, EveryScreenKeepsTheMatrixStackAndOnlyPlayMovesTheWorld)
         GameState = screen.screen;
         const GLint depth = modelviewDepth();
         const WorldSnapshot before = snapshot();
-        displayFrames(40);
+        displayFrames(40, 10);
         EXPECT_EQ(depth, modelviewDepth());
         EXPECT_EQ(GL_NO_ERROR, glGetError());
         const WorldSnapshot after = snapshot();

@@ -1,15 +1,26 @@
 #include "support/GameFrames.h"
 
-#include <GL/glut.h>
-
 #include "app/Game.h"
 
-void displayFrames(int count)
+namespace {
+int32_t testClockMs = 0;
+
+int32_t readTestClock()
+{
+    return testClockMs;
+}
+}
+
+void useTestClock(int32_t nowMs)
+{
+    testClockMs = nowMs;
+    Game::instance().readClockMs = readTestClock;
+}
+
+void displayFrames(int count, int32_t everyMs)
 {
     for (int i = 0; i < count; ++i) {
-        int start = glutGet(GLUT_ELAPSED_TIME);
-        while (glutGet(GLUT_ELAPSED_TIME) < start + 2) {
-        }
+        testClockMs += everyMs;
         Game::instance().display();
     }
 }

@@ -1,7 +1,11 @@
-// Whole frames of the game on the real clock, for tests that let it run.
+// Whole frames of the game on a clock the test sets, so that every frame
+// has the frame time the test chooses, however busy the machine is.
 #pragma once
 
-// Frames come faster than GLUT's millisecond clock: each waits for the clock
-// to move on by 2 ms before Game::display, so every frame has a frame time
-// above zero.
-void displayFrames(int count);
+#include <cstdint>
+
+// From now on Game's tick reads nowMs and then whatever displayFrames sets.
+void useTestClock(int32_t nowMs);
+
+// Moves the test clock on by everyMs and displays a frame, count times.
+void displayFrames(int count, int32_t everyMs);
