@@ -36,8 +36,11 @@ void startOver(unsigned seed)
     currentStump = Stump::spawn();
     currentBull = Bull::spawn();
 
+    // The clock starts at 0 with no time passed.
     useTestClock(0);
-    Game::instance().tickAt(0);
+    Game& game = Game::instance();
+    game.lastTimeMs = 0;
+    game.tickAt(0);
 }
 
 void deliver(const ReplayEvent& event)
