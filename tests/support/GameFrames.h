@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// From now on Game's tick reads nowMs and then whatever displayFrames sets.
+// From now on Game's tick reads nowMs, until the next call or displayFrames.
 void useTestClock(int32_t nowMs);
 
 // Moves the test clock on by everyMs and displays a frame, count times.
