@@ -25,14 +25,23 @@ GLint modelviewDepth()
 struct WorldSnapshot {
     float bullX, bullY, dashTimer;
     float flickerTimer;
+    int flickerList;
     int stumpFrame;
     float stumpTimer;
 };
 
 WorldSnapshot snapshot()
 {
-    return {currentBull->x, currentBull->y, currentBull->dashTimer,
-            Backdrop::instance().flickerTimer, currentStump->frameIndex, currentStump->frameTimer};
+    const Backdrop& backdrop = Backdrop::instance();
+    return {currentBull->x, currentBull->y, currentBull->dashTimer, backdrop.flickerTimer,
+            backdrop.currentList, currentStump->frameIndex, currentStump->frameTimer};
+}
+
+// The flicker or the stump's animation moved on.
+bool animated(const WorldSnapshot& before, const WorldSnapshot& after)
+{
+    return before.flickerTimer != after.flickerTimer || before.flickerList != after.flickerList ||
+           before.stumpTimer != after.stumpTimer || before.stumpFrame != after.stumpFrame;
 }
 
 class Frame : public testing::Test {
@@ -87,12 +96,17 @@ TEST_F(Frame, EveryScreenKeepsTheMatrixStackAndOnlyPlayMovesTheWorld)
         GameState = screen.screen;
         const GLint depth = modelviewDepth();
         const WorldSnapshot before = snapshot();
-        displayFrames(40, 10);
+        // Compared frame by frame: over 40 frames of 10 ms the animations
+        // can come back round to where they started.
+        bool moved = false;
+        for (int i = 0; i < 40; ++i) {
+            const WorldSnapshot previous = snapshot();
+            displayFrames(1, 10);
+            moved = moved || animated(previous, snapshot());
+        }
         EXPECT_EQ(depth, modelviewDepth());
         EXPECT_EQ(GL_NO_ERROR, glGetError());
         const WorldSnapshot after = snapshot();
-        bool moved = before.flickerTimer != after.flickerTimer ||
-                     before.stumpTimer != after.stumpTimer || before.stumpFrame != after.stumpFrame;
         EXPECT_EQ(screen.worldMoves, moved);
         if (!screen.worldMoves) {
             EXPECT_EQ(before.bullX, after.bullX);
