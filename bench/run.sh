@@ -8,7 +8,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/bench"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSTAMPEDO_TESTS=OFF >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSTAMPEDO_TESTS=OFF -DSTAMPEDO_BENCH=ON >/dev/null
 cmake --build "$build" -j2 --target stampedo floor swapcount soak_inprocess startup_phases texture_cost first_touch >/dev/null
 export LIBGL_ALWAYS_SOFTWARE=1
 exec "$root/scripts/with-xvfb.sh" /usr/bin/python3 "$root/bench/bench.py" \

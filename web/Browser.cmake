@@ -16,17 +16,21 @@ set(web ${PROJECT_SOURCE_DIR}/web)
 add_library(stampedo_glcompat STATIC ${web}/gl/GlCompat.cpp)
 target_include_directories(stampedo_glcompat PUBLIC ${web}/gl)
 
-add_library(stampedo_core STATIC)
-target_include_directories(stampedo_core PUBLIC
+# The same split as the desktop's: the GL-free library needs only libpng and
+# FreeType; the rest draws through the compatibility layer.
+add_library(stampedo_logic STATIC)
+target_include_directories(stampedo_logic PUBLIC
   ${PROJECT_SOURCE_DIR}/src
   ${STAMPEDO_WEB_PREFIX}/include
   ${STAMPEDO_WEB_PREFIX}/include/freetype2)
-target_compile_options(stampedo_core PUBLIC -include ${web}/gl/GlCompat.h)
-target_link_libraries(stampedo_core PUBLIC
-  stampedo_glcompat
+target_link_libraries(stampedo_logic PUBLIC
   ${STAMPEDO_WEB_PREFIX}/lib/libpng16.a
   ${STAMPEDO_WEB_PREFIX}/lib/libfreetype.a
   ${STAMPEDO_WEB_PREFIX}/lib/libz.a)
+
+add_library(stampedo_core STATIC)
+target_compile_options(stampedo_core PUBLIC -include ${web}/gl/GlCompat.h)
+target_link_libraries(stampedo_core PUBLIC stampedo_logic stampedo_glcompat)
 foreach(subsystem app gfx input play text sound)
   add_subdirectory(src/${subsystem})
 endforeach()

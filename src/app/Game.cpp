@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/FrameClock.h"
 #include "app/LevelBanner.h"
 #include "gfx/Backdrop.h"
 #include "gfx/Camera.h"
+#include "gfx/DrawingState.h"
 #include "gfx/SpriteSet.h"
 #include "play/Bull.h"
 #include "play/Rope.h"
@@ -16,10 +18,6 @@
 #include "text/GlyphFont.h"
 
 namespace {
-// A single step never exceeds this, so a stall (start-up, a dragged window)
-// cannot throw the bull or the gesture window far ahead.
-const double maxFrameTime = 0.12;
-
 int32_t glutElapsedMs()
 {
     return glutGet(GLUT_ELAPSED_TIME);
@@ -51,11 +49,9 @@ void Game::tick()
 void Game::tickAt(int32_t nowMs)
 {
     currentTimeMs = nowMs;
-    // Unsigned difference: stays right when the millisecond counter wraps.
-    uint32_t elapsedMs = static_cast<uint32_t>(currentTimeMs) - static_cast<uint32_t>(lastTimeMs);
-    frameTime = elapsedMs * 0.001;
-    if (frameTime > maxFrameTime) {
-        frameTime = maxFrameTime;
+    FrameStep step = frameStep(lastTimeMs, currentTimeMs);
+    frameTime = step.frameTime;
+    if (step.stalled) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     lastTimeMs = currentTimeMs;
@@ -69,16 +65,7 @@ double Game::getFrameTime() const
 
 void Game::startUp()
 {
-    glShadeModel(GL_FLAT);
-    glPolygonMode(GL_FRONT, GL_FILL);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CCW);
-    glCullFace(GL_BACK);
-    glClearDepth(1.0);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_DEPTH_TEST);
-    glClearColor(1, 1, 1, 1);
+    applyDrawingState();
     srand(time(nullptr));
 
     Backdrop::instance().loadPictures();
@@ -101,23 +88,24 @@ void Game::update()
 
 void Game::display()
 {
-    glPushMatrix();
-    tick();
-    if (GameState != Playing) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-    if (GameState == Title) {
-        Backdrop::instance().drawTitle();
+    glPushMatrix(); {
+        tick();
+        if (GameState != Playing) {
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        if (GameState == Title) {
+            Backdrop::instance().drawTitle();
+        } else if (GameState == Instructions) {
+            Backdrop::instance().drawInstructions();
+        } else {
+            playFrame();
+        }
         glutSwapBuffers();
-        glPopMatrix();
-        return;
-    }
-    if (GameState == Instructions) {
-        Backdrop::instance().drawInstructions();
-        glutSwapBuffers();
-        glPopMatrix();
-        return;
-    }
+    } glPopMatrix();
+}
+
+void Game::playFrame()
+{
     if (running) {
         update();
     }
@@ -128,8 +116,6 @@ void Game::display()
     currentStump->draw(step);
     currentBull->draw(step);
     levelBanner.onFrame(step);
-    glutSwapBuffers();
-    glPopMatrix();
 }
 
 void Game::notify(int event)

@@ -32,4 +32,5 @@ public:
 
 private:
     Game();
+    void playFrame();  // the world moved and drawn, on every screen after the instructions
 };

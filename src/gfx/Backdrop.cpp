@@ -7,14 +7,6 @@
 
 #include "gfx/QuadList.h"
 
-namespace {
-void load(int& list, const char* path)
-{
-    int texture = -1;
-    loadQuadList(list, texture, path);
-}
-}
-
 Backdrop& Backdrop::instance()
 {
     static Backdrop* backdrop = new Backdrop();
@@ -23,11 +15,11 @@ Backdrop& Backdrop::instance()
 
 void Backdrop::loadPictures()
 {
-    load(backgroundList, "./images/background.png");
-    load(secondBackgroundList, "./images/background2.png");
+    loadPictureList(backgroundList, "./images/background.png");
+    loadPictureList(secondBackgroundList, "./images/background2.png");
     currentList = backgroundList;
-    load(titleScreenList, "./images/titlescreen.png");
-    load(instructionsList, "./images/instructions.png");
+    loadPictureList(titleScreenList, "./images/titlescreen.png");
+    loadPictureList(instructionsList, "./images/instructions.png");
 }
 
 void Backdrop::setRect(double top, double right, double bottom, double left)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "gfx/PowerOfTwo.h"
+
 namespace {
 // Weights are fixed point: the taps of one destination sample add up to exactly
 // one, so a plain colour stays exactly that colour.
@@ -126,15 +128,10 @@ Picture resizeHeight(const Picture& source, int height)
 
 int textureSide(int side, int maxTextureSize)
 {
-    int largest = 1;
-    while (largest <= maxTextureSize / 2) {
-        largest *= 2;
-    }
-    int result = 1;
-    while (result < side && result < largest) {
-        result *= 2;
-    }
-    return result;
+    // The largest power of two within the limit is the next one above half of it.
+    unsigned int largest = nextPowerOfTwo(maxTextureSize > 1 ? maxTextureSize / 2 + 1 : 1);
+    unsigned int wanted = nextPowerOfTwo(side > 1 ? side : 1);
+    return static_cast<int>(std::min(wanted, largest));
 }
 
 Picture resizePicture(const Picture& picture, int width, int height)

@@ -5,8 +5,8 @@
 
 #include "gfx/Picture.h"
 
-// The next power of two at or above `side`, but no more than the largest
-// power of two within `maxTextureSize`.
+// The next power of two at or above `side` (at least 1), but no more than the
+// largest power of two within `maxTextureSize`.
 int textureSide(int side, int maxTextureSize);
 
 // The picture resampled to width x height: linear interpolation where a side

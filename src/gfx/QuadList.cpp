@@ -16,6 +16,12 @@ int loadTexture(const char* path)
 }
 }
 
+void loadPictureList(int& listHandle, const std::string& path)
+{
+    int texture = -1;
+    loadQuadList(listHandle, texture, path.c_str());
+}
+
 void loadQuadList(int& listHandle, int& textureHandle, const char* path)
 {
     if (listHandle >= 0) {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "play/Lassoable.h"
+#include "play/Point.h"
 
 struct ChainLayout {
     float angle = 0;          // radians, -pi/2 to pi/2

@@ -1,10 +1,7 @@
 // What a lasso detector and a rope end reach a stump or a bull through.
 #pragma once
 
-struct Point {
-    float x;
-    float y;
-};
+#include "play/Point.h"
 
 class Lassoable {
 public:

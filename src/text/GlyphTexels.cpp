@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-namespace {
-const unsigned int largestSide = 0x80000000u;
+#include "gfx/PowerOfTwo.h"
 
+namespace {
 // Copies an 8-bit bitmap whose values run from 0 to levels - 1 into texels,
 // stretching them to 0..255.
 GlyphTexels expandGrey(const FT_Bitmap& grey)
@@ -20,8 +20,8 @@ GlyphTexels expandGrey(const FT_Bitmap& grey)
     }
     texels.width = grey.width;
     texels.rows = grey.rows;
-    texels.texWidth = textureSide(grey.width);
-    texels.texHeight = textureSide(grey.rows);
+    texels.texWidth = nextPowerOfTwo(grey.width);
+    texels.texHeight = nextPowerOfTwo(grey.rows);
     texels.data.assign(static_cast<size_t>(texels.texWidth) * texels.texHeight * 2, 0);
 
     // With a negative pitch the rows are stored bottom-up: the top row is the
@@ -42,15 +42,6 @@ GlyphTexels expandGrey(const FT_Bitmap& grey)
     }
     return texels;
 }
-}
-
-unsigned int textureSide(unsigned int size)
-{
-    unsigned int side = 1;
-    while (side < size && side < largestSide) {
-        side *= 2;
-    }
-    return side;
 }
 
 GlyphTexels expandBitmap(FT_Library library, const FT_Bitmap& bitmap)

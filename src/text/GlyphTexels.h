@@ -8,9 +8,6 @@
 
 #include <vector>
 
-// The smallest power of two that holds size texels; 0 and 1 give 1.
-unsigned int textureSide(unsigned int size);
-
 struct GlyphTexels {
     unsigned int width = 0;      // bitmap columns
     unsigned int rows = 0;       // bitmap rows

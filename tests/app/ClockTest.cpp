@@ -1,34 +1,15 @@
-// The frame clock: exact steps up to 120 ms, the clamp (and the clear that
-// comes with it) above, and a wrap of GLUT's millisecond counter.
+// Game's tick: the clock readings it keeps, and the clear that comes with a
+// stall (play does not clear between frames). The step's arithmetic has its
+// own table without GL.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
-
-#include <cstdint>
 
 #include "app/Game.h"
 #include "support/GlWindow.h"
 #include "support/Pixels.h"
 
 namespace {
-
-struct ClockStep {
-    const char* name;
-    int32_t lastMs;
-    int32_t nowMs;
-    double expectedFrameTime;
-    bool expectClear;
-};
-
-const ClockStep clockSteps[] = {
-    {"same millisecond", 5000, 5000, 0.0, false},
-    {"one millisecond", 5000, 5001, 0.001, false},
-    {"120 ms is exact", 5000, 5120, 0.12, false},
-    {"121 ms is clamped", 5000, 5121, 0.12, true},
-    {"a long stall is clamped", 5000, 65000, 0.12, true},
-    {"counter wraps past the top", INT32_MAX - 9, INT32_MIN + 10, 0.02, false},
-    {"counter wraps through zero as unsigned", -16, 16, 0.032, false},
-};
 
 // Fills the back buffer with red at depth 0.5, so a clear shows as white.
 void paintRed()
@@ -47,6 +28,24 @@ float depthAt(int x, int y)
     return depth;
 }
 
+// Ticks from lastMs to nowMs, both 120 ms apart or more, over a red frame;
+// true when the tick cleared colour and depth.
+bool tickClears(int32_t lastMs, int32_t nowMs)
+{
+    paintRed();
+    Game& game = Game::instance();
+    game.lastTimeMs = lastMs;
+    game.tickAt(nowMs);
+    EXPECT_DOUBLE_EQ(0.12, game.getFrameTime());
+    EXPECT_EQ(nowMs, game.currentTimeMs);
+    EXPECT_EQ(nowMs, game.lastTimeMs);
+    bool colourCleared = near(backPixel(400, 300), white, 0);
+    bool depthCleared = depthAt(400, 300) == 1.0f;
+    EXPECT_EQ(colourCleared, depthCleared);
+    EXPECT_TRUE(colourCleared || near(backPixel(400, 300), red, 0));
+    return colourCleared && depthCleared;
+}
+
 }  // namespace
 
 TEST(Clock, FrameTimeStartsAtZero)
@@ -56,25 +55,9 @@ TEST(Clock, FrameTimeStartsAtZero)
     EXPECT_FALSE(Game::instance().running);
 }
 
-TEST(Clock, StepsClampAndWrap)
+TEST(Clock, OnlyAStallClearsTheFrame)
 {
     openGameWindow();
-    Game& game = Game::instance();
-    for (const ClockStep& step : clockSteps) {
-        SCOPED_TRACE(step.name);
-        paintRed();
-        game.lastTimeMs = step.lastMs;
-        game.tickAt(step.nowMs);
-        EXPECT_DOUBLE_EQ(step.expectedFrameTime, game.getFrameTime());
-        EXPECT_EQ(step.nowMs, game.currentTimeMs);
-        EXPECT_EQ(step.nowMs, game.lastTimeMs);
-        Rgb pixel = backPixel(400, 300);
-        if (step.expectClear) {
-            EXPECT_TRUE(near(pixel, {255, 255, 255}, 0));
-            EXPECT_FLOAT_EQ(1.0f, depthAt(400, 300));
-        } else {
-            EXPECT_TRUE(near(pixel, {255, 0, 0}, 0));
-            EXPECT_FLOAT_EQ(0.5f, depthAt(400, 300));
-        }
-    }
+    EXPECT_FALSE(tickClears(5000, 5120)) << "120 ms is a step";
+    EXPECT_TRUE(tickClears(5000, 5121)) << "121 ms is a stall";
 }

@@ -10,6 +10,7 @@
 #include "gfx/Backdrop.h"
 #include "play/Bull.h"
 #include "play/Stump.h"
+#include "support/GameFrames.h"
 #include "support/GlWindow.h"
 
 namespace {
@@ -24,26 +25,23 @@ GLint modelviewDepth()
 struct WorldSnapshot {
     float bullX, bullY, dashTimer;
     float flickerTimer;
+    int flickerList;
     int stumpFrame;
     float stumpTimer;
 };
 
 WorldSnapshot snapshot()
 {
-    return {currentBull->x, currentBull->y, currentBull->dashTimer,
-            Backdrop::instance().flickerTimer, currentStump->frameIndex, currentStump->frameTimer};
+    const Backdrop& backdrop = Backdrop::instance();
+    return {currentBull->x, currentBull->y, currentBull->dashTimer, backdrop.flickerTimer,
+            backdrop.currentList, currentStump->frameIndex, currentStump->frameTimer};
 }
 
-// Frames come faster than the clock's millisecond; wait for it to move on so
-// that every frame has a frame time above zero.
-void displayFrames(int count)
+// The flicker or the stump's animation moved on.
+bool animated(const WorldSnapshot& before, const WorldSnapshot& after)
 {
-    for (int i = 0; i < count; ++i) {
-        int start = glutGet(GLUT_ELAPSED_TIME);
-        while (glutGet(GLUT_ELAPSED_TIME) < start + 2) {
-        }
-        Game::instance().display();
-    }
+    return before.flickerTimer != after.flickerTimer || before.flickerList != after.flickerList ||
+           before.stumpTimer != after.stumpTimer || before.stumpFrame != after.stumpFrame;
 }
 
 class Frame : public testing::Test {
@@ -52,6 +50,7 @@ protected:
     {
         openGameWindow();
         Game::instance().startUp();
+        useTestClock(Game::instance().lastTimeMs);
     }
 };
 
@@ -97,12 +96,17 @@ TEST_F(Frame, EveryScreenKeepsTheMatrixStackAndOnlyPlayMovesTheWorld)
         GameState = screen.screen;
         const GLint depth = modelviewDepth();
         const WorldSnapshot before = snapshot();
-        displayFrames(40);
+        // Compared frame by frame: over 40 frames of 10 ms the animations
+        // can come back round to where they started.
+        bool moved = false;
+        for (int i = 0; i < 40; ++i) {
+            const WorldSnapshot previous = snapshot();
+            displayFrames(1, 10);
+            moved = moved || animated(previous, snapshot());
+        }
         EXPECT_EQ(depth, modelviewDepth());
         EXPECT_EQ(GL_NO_ERROR, glGetError());
         const WorldSnapshot after = snapshot();
-        bool moved = before.flickerTimer != after.flickerTimer ||
-                     before.stumpTimer != after.stumpTimer || before.stumpFrame != after.stumpFrame;
         EXPECT_EQ(screen.worldMoves, moved);
         if (!screen.worldMoves) {
             EXPECT_EQ(before.bullX, after.bullX);

@@ -8,13 +8,6 @@
 #include "support/GlWindow.h"
 
 namespace {
-const Rgb black = {0, 0, 0};
-const Rgb white = {255, 255, 255};
-const Rgb red = {255, 0, 0};
-const Rgb green = {0, 255, 0};
-const Rgb blue = {0, 0, 255};
-const Rgb yellow = {255, 255, 0};
-
 class BackdropGl : public testing::Test {
 protected:
     void SetUp() override

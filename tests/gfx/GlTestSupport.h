@@ -1,5 +1,5 @@
-// Helpers for the picture tests that draw: the drawing state the game sets at
-// start-up, reading textures back, and moving into a directory of pictures.
+// Helpers for the picture tests that draw: a frame in the drawing state the
+// game sets at start-up, and moving into a directory of pictures.
 #pragma once
 
 #include <GL/gl.h>
@@ -8,23 +8,14 @@
 #include <vector>
 
 #include "support/Pixels.h"
+#include "support/Textures.h"
 
-// The game's start-up drawing state (cull back faces, CCW front, depth test),
-// the camera's view loaded, and the back buffer cleared to the given colour.
+// The game's start-up drawing state, opaque textured drawing in white, the
+// camera's view loaded, and the back buffer cleared to the given colour.
 void startGameFrame(float red, float green, float blue);
 
 // Draws a list under translate(x, y) and scale(w, h), as the play objects do.
 void drawListAt(int list, double x, double y, double width, double height);
-
-struct LevelSize {
-    int width;
-    int height;
-};
-LevelSize textureLevelSize(int texture, int level);
-GLint textureLevelParameter(int texture, int level, GLenum parameter);
-GLint textureParameter(int texture, GLenum parameter);
-// RGBA bytes of one mipmap level.
-std::vector<int> textureTexels(int texture, int level);
 
 // The texture a display list binds, found by running it.
 int textureBoundBy(int list);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/PictureScaling.h"
+#include "gfx/PowerOfTwo.h"
 
 namespace {
 Picture greyRow(std::vector<int> values, int width, int height)
@@ -27,6 +28,21 @@ std::vector<int> reds(const Picture& picture)
 }
 }
 
+TEST(NextPowerOfTwo, IsTheSmallestPowerOfTwoThatHoldsTheSize)
+{
+    struct Case {
+        unsigned int size;
+        unsigned int side;
+    };
+    const Case cases[] = {
+        {0, 1}, {1, 1}, {2, 2}, {3, 4}, {5, 8}, {63, 64}, {64, 64}, {65, 128}, {129, 256},
+        {0x80000000u, 0x80000000u}, {0x80000001u, 0x80000000u}, {0xffffffffu, 0x80000000u},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(nextPowerOfTwo(c.size), c.side) << "size " << c.size;
+    }
+}
+
 TEST(TextureSide, NextPowerOfTwoWithinTheLimit)
 {
     struct Case {
@@ -38,6 +54,7 @@ TEST(TextureSide, NextPowerOfTwoWithinTheLimit)
         {1, 2048, 1},      {2, 2048, 2},       {3, 2048, 4},       {5, 2048, 8},
         {600, 2048, 1024}, {800, 2048, 1024},  {1024, 2048, 1024}, {1025, 2048, 2048},
         {3000, 2048, 2048}, {3000, 3000, 2048}, {64, 64, 64},      {65, 64, 64},
+        {0, 2048, 1},      {5, 1, 1},          {5, 0, 1},          {1 << 30, 0x7fffffff, 1 << 30},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(textureSide(c.side, c.maxTextureSize), c.expected) << c.side << " within " << c.maxTextureSize;

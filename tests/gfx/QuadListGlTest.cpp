@@ -11,12 +11,6 @@
 #include "support/GlWindow.h"
 
 namespace {
-const Rgb white = {255, 255, 255};
-const Rgb red = {255, 0, 0};
-const Rgb green = {0, 255, 0};
-const Rgb blue = {0, 0, 255};
-const Rgb yellow = {255, 255, 0};
-
 // 4 x 4 in four quadrants: red top left, green top right, blue bottom left,
 // yellow bottom right (as the picture is viewed).
 std::vector<unsigned char> cornersPng()

@@ -46,7 +46,7 @@ TEST(Buttons, TransitionTable)
         paintRed();
         onMouseButton(c.button, c.state, 123, 456);
         EXPECT_EQ(c.to, GameState);
-        Rgb expected = c.clears ? Rgb{255, 255, 255} : Rgb{255, 0, 0};
+        Rgb expected = c.clears ? white : red;
         EXPECT_TRUE(near(backPixel(10, 10), expected, 0));
     }
 }

@@ -12,16 +12,12 @@
 #include "play/Bull.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
+#include "support/GameFrames.h"
 #include "support/GlWindow.h"
 
 namespace {
 
-int32_t clockMs = 0;
-
-int32_t testClock()
-{
-    return clockMs;
-}
+const int32_t startMs = 100000;
 
 // The stump the circles go round, and a bull far from it that cannot run
 // into the circle in the second or so of frames a row draws.
@@ -51,7 +47,6 @@ protected:
     {
         openGameWindow();
         Game::instance().startUp();
-        Game::instance().readClockMs = testClock;
     }
 
     void SetUp() override
@@ -74,8 +69,8 @@ protected:
         currentBull = new Bull(35, 65);
         ropes.segments.clear();
         GameState = Playing;
-        clockMs = 100000;
-        Game::instance().lastTimeMs = clockMs;
+        useTestClock(startMs);
+        Game::instance().lastTimeMs = startMs;
         framesDrawn = 0;
     }
 
@@ -84,7 +79,7 @@ protected:
     void drawFrame()
     {
         ++framesDrawn;
-        clockMs = 100000 + static_cast<int32_t>(std::lround(framesDrawn * 1000.0 / 60.0));
+        useTestClock(startMs + static_cast<int32_t>(std::lround(framesDrawn * 1000.0 / 60.0)));
         Game::instance().display();
     }
 

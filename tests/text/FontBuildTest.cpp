@@ -22,9 +22,10 @@
 #include <vector>
 
 #include "TextTestSupport.h"
+#include "gfx/PowerOfTwo.h"
 #include "support/GlWindow.h"
+#include "support/Textures.h"
 #include "text/GlyphFont.h"
-#include "text/GlyphTexels.h"
 #include "text/TextPrinter.h"
 
 namespace {
@@ -276,16 +277,11 @@ TEST_F(FontBuild, EveryCodeGetsAListAndATextureSizedForItsBitmap)
         ASSERT_TRUE(glIsList(font.listBase + code));
         ASSERT_TRUE(glIsTexture(font.textures[code]));
         const FT_Bitmap& bitmap = reference.render(static_cast<unsigned char>(code))->bitmap;
-        glBindTexture(GL_TEXTURE_2D, font.textures[code]);
-        GLint width = 0;
-        GLint height = 0;
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
-        EXPECT_EQ(width, static_cast<GLint>(textureSide(bitmap.width)));
-        EXPECT_EQ(height, static_cast<GLint>(textureSide(bitmap.rows)));
-        GLint filter = 0;
-        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
-        EXPECT_EQ(filter, GL_LINEAR);
+        int texture = static_cast<int>(font.textures[code]);
+        LevelSize size = textureLevelSize(texture, 0);
+        EXPECT_EQ(size.width, static_cast<int>(nextPowerOfTwo(bitmap.width)));
+        EXPECT_EQ(size.height, static_cast<int>(nextPowerOfTwo(bitmap.rows)));
+        EXPECT_EQ(textureParameter(texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
     }
 }
 
@@ -371,10 +367,7 @@ TEST_F(FontBuild, AGlyphFreeTypeCannotRenderIsEmptyButStillMovesThePen)
         try {
             buildGlyph(face, 'A', listBase, textures);
             memory.allowed = -1;
-            GLint width = 0;
-            glBindTexture(GL_TEXTURE_2D, textures['A']);
-            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-            if (width == 1) {
+            if (textureLevelSize(static_cast<int>(textures['A']), 0).width == 1) {
                 ++emptyGlyphs;
                 SetUp();
                 glTranslatef(100, 300, 0);

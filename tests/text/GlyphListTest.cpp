@@ -10,7 +10,9 @@
 
 #include "BitmapFixtures.h"
 #include "TextTestSupport.h"
+#include "gfx/PowerOfTwo.h"
 #include "support/GlWindow.h"
+#include "support/Textures.h"
 #include "text/GlyphList.h"
 #include "text/GlyphTexels.h"
 
@@ -88,21 +90,16 @@ TEST_F(GlyphLists, TexturesHoldTheBitmapAndQuadsSitAtTheBitmapOffset)
         uploadGlyphTexture(texture, texels);
         compileGlyphList(list, texture, texels, c.left, c.top, c.advance);
 
-        GLint texWidth = 0;
-        GLint texHeight = 0;
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &texWidth);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &texHeight);
-        ASSERT_EQ(texWidth, static_cast<GLint>(textureSide(c.width)));
-        ASSERT_EQ(texHeight, static_cast<GLint>(textureSide(c.rows)));
-        std::vector<unsigned char> rgba(static_cast<size_t>(texWidth) * texHeight * 4);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        for (GLint y = 0; y < texHeight; ++y) {
-            for (GLint x = 0; x < texWidth; ++x) {
+        LevelSize size = textureLevelSize(static_cast<int>(texture), 0);
+        ASSERT_EQ(size.width, static_cast<int>(nextPowerOfTwo(c.width)));
+        ASSERT_EQ(size.height, static_cast<int>(nextPowerOfTwo(c.rows)));
+        std::vector<int> rgba = textureTexels(static_cast<int>(texture), 0);
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
                 bool inBitmap = static_cast<unsigned int>(x) < c.width &&
                                 static_cast<unsigned int>(y) < c.rows;
                 int expected = inBitmap ? fixtureCoverage(x, y) : 0;
-                const unsigned char* texel = &rgba[(static_cast<size_t>(y) * texWidth + x) * 4];
+                const int* texel = &rgba[(static_cast<size_t>(y) * size.width + x) * 4];
                 ASSERT_EQ(texel[0], expected) << "texel " << x << "," << y;
                 ASSERT_EQ(texel[3], expected) << "texel " << x << "," << y;
             }

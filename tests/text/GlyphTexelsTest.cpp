@@ -1,6 +1,6 @@
-// The pure half of the glyph build: texture sides, the expansion of a
-// FreeType bitmap into luminance-alpha texels and the check that the game's
-// letters have ink, without a GL context.
+// The pure half of the glyph build: the expansion of a FreeType bitmap into
+// luminance-alpha texels and the check that the game's letters have ink,
+// without a GL context.
 #include <gtest/gtest.h>
 
 #include <ft2build.h>
@@ -11,21 +11,6 @@
 #include "text/GlyphTexels.h"
 
 namespace {
-
-struct SideCase {
-    unsigned int size;
-    unsigned int side;
-};
-
-TEST(TextureSide, IsTheSmallestPowerOfTwoThatHoldsTheSize)
-{
-    const SideCase cases[] = {
-        {0, 1}, {1, 1}, {2, 2}, {3, 4}, {5, 8}, {63, 64}, {64, 64}, {65, 128}, {129, 256},
-    };
-    for (const SideCase& c : cases) {
-        EXPECT_EQ(textureSide(c.size), c.side) << "size " << c.size;
-    }
-}
 
 class FreeTypeLibrary : public ::testing::Test {
 protected:

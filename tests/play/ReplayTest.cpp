@@ -1,0 +1,117 @@
+// Levels played through the real input handlers and frames on a clock the
+// replay sets, from fixed seeds: a level won, the banner's timing, a bull that
+// gets away, a circle with a pause, and a stump and a bull circled by the
+// same events. Each ends in a dump of what the player would see, compared
+// with the one expected.
+#include <gtest/gtest.h>
+
+#include "Replay.h"
+#include "app/Game.h"
+#include "support/GlWindow.h"
+
+namespace {
+
+// Both screens before play are clicked through; the first frame of play is
+// the one at 208 ms.
+const std::vector<ReplayEvent> intoPlay = {
+    {100, Button, 400, 300},
+    {200, Button, 400, 300},
+};
+
+// Seed 1: the stump stands at (-34, 38), window pixel (128, 296); the first
+// bull starts at (-25, 48) and runs right at 30 units a second. Four events
+// round the stump between two frames tie the rope; four round the bull's
+// centre as the frame at 400 ms left it, (-15.81, 46.81), rope it, and the
+// frame at 416 ms completes the level.
+const std::vector<ReplayEvent> ropeFirstBull = join({
+    intoPlay,
+    circle(300, 1, 128, 296, 32, 4),
+    circle(401, 1, 274, 226, 32, 4),
+});
+
+// The roped bull hangs upside down where it was caught, the rope from the
+// stump to its rope point, and the banner shows.
+const char* const levelWon = R"(screen LevelComplete
+roped 1
+rope (-34.00, 38.00) to (-21.81, 50.81)
+stump (-34.00, 38.00)
+bull (-18.81, 48.81) roped
+)";
+
+// Seed 5996 spawns the bull right on the stump, at (12, 39), window pixel
+// (496, 288). Before the first frame of play moves it, one circle round both
+// ties the rope and ropes the bull on its last event: the stump hears each
+// event first.
+const std::vector<ReplayEvent> circleBullOnStump = join({
+    intoPlay,
+    circle(201, 1, 496, 288, 32, 4),
+});
+
+// Half a circle round the stump, the pointer still for half a second, then
+// the other half: the gesture window runs only while the pointer moves, so
+// the rope is tied, its free end on the pointer at (-34, 42).
+const std::vector<ReplayEvent> pausedCircle = join({
+    intoPlay,
+    {{300, Motion, 96, 296}, {301, Motion, 128, 328}},
+    {{800, Motion, 160, 296}, {801, Motion, 128, 264}},
+});
+
+struct ReplayCase {
+    const char* name;
+    Replay replay;
+    const char* dump;
+};
+
+const ReplayCase replays[] = {
+    {"a level won", {1, 16, ropeFirstBull, 600}, levelWon},
+    // 1.5 s of banner from the frame that completed the level: the frame at
+    // 1888 ms has added up 1.488 s and still shows it, the one at 1904 ms
+    // reaches 1.504 s and sets up the next level, without a rope.
+    {"the banner's last frame", {1, 16, ropeFirstBull, 1888}, levelWon},
+    {"the banner's end", {1, 16, ropeFirstBull, 1904}, R"(screen Playing
+roped 1
+no rope
+stump (-11.00, 22.00)
+bull (-37.00, 17.00)
+)"},
+    // Nobody ropes the first bull: each dash is faster, and the one at escape
+    // speed runs off the field; the game is over where the escape is reported.
+    {"a bull escaping", {1, 100, intoPlay, 12000}, R"(screen GameOver
+roped 0
+no rope
+stump (-34.00, 38.00)
+bull (-62.93, 9.56)
+)"},
+    {"a circle paused halfway", {1, 16, pausedCircle, 816}, R"(screen Playing
+roped 0
+rope (-34.00, 38.00) to (-34.00, 42.00)
+stump (-34.00, 38.00)
+bull (-6.44, 50.42)
+)"},
+    {"stump and bull circled by the same events", {5996, 16, circleBullOnStump, 208},
+     R"(screen LevelComplete
+roped 1
+rope (12.00, 39.00) to (15.00, 41.00)
+stump (12.00, 39.00)
+bull (12.00, 39.00) roped
+)"},
+};
+
+class Replays : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        openGameWindow();
+        Game::instance().startUp();
+    }
+};
+
+}  // namespace
+
+TEST_F(Replays, EndInTheExpectedDump)
+{
+    for (const ReplayCase& c : replays) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.dump, playReplay(c.replay));
+    }
+}
