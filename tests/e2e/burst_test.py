@@ -6,6 +6,7 @@ import math
 import time
 
 import finding
+import lettering
 import pictures
 import roping
 from scenario import Scenario, walk_into_play
@@ -47,14 +48,26 @@ def play(sc):
     sent = time.monotonic() - started
     sc.log("%d motions sent in %.3f s" % (len(points), sent))
     game.move(*pictures.to_pixel(*probe))
-    # A busy machine may take a while to draw the chain at the pointer.
+    # A busy machine may take a while to draw the chain at the pointer. The
+    # bull runs at full speed here: when it stood by the stump, the same burst
+    # circled it too and roped it with the chain just tied, and the level
+    # banner shows instead (the rope is gone after it).
+    reader = lettering.Reader(sc.data)
     deadline = time.monotonic() + 10
+    roped = False
     while True:
         time.sleep(0.3)
         seen, shot = eyes.chain_to(probe)
-        if (seen is not None and seen >= 0.8) or time.monotonic() > deadline:
+        if seen is not None and seen >= 0.8:
             break
-    sc.expect(seen is not None and seen >= 0.8,
+        if lettering.shown(lettering.BANNER)(shot):
+            roped = reader.read(shot, lettering.BANNER, ["level 2", "game over"])[0][1] == "level 2"
+            break
+        if time.monotonic() > deadline:
+            break
+    if roped:
+        sc.log("the burst also circled the bull by the stump: the level banner shows")
+    sc.expect(roped or (seen is not None and seen >= 0.8),
               "one burst of %d motions round the stump ties the chain (%s of the line to the pointer covered)"
               % (len(points), seen), shot)
     sc.keep(shot, "burst-tied")
