@@ -3,7 +3,9 @@
 # stops the screen afterwards. Exits with the command's status.
 set -u
 numberFile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" 2>/dev/null &
+# -noreset: by default the server resets whenever its last client leaves, and
+# a test that connects during the reset fails to open the display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numberFile" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do
   [[ -s "$numberFile" ]] && break
