@@ -12,8 +12,7 @@ void onReshape(int width, int height)
 
 // Frames are drawn by the benchmark itself, not by GLUT's loop.
 void ignoreDisplay()
-{
-}
+{ }
 }
 
 void openBenchWindow(int& argc, char** argv)

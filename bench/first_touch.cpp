@@ -17,7 +17,8 @@ double fillMs(char* memory, int value)
 {
     auto start = std::chrono::steady_clock::now();
     std::memset(memory, value, bytes);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 void measure(bool hugePages)
@@ -35,7 +36,8 @@ void measure(bool hugePages)
     double second = fillMs(memory, 2);
     double pages = static_cast<double>(bytes / pageBytes);
     printf("%-22s first touch %6.2f us a 4 kB page, touched again %5.2f us\n",
-           hugePages ? "huge pages (madvise)" : "4 kB pages", first * 1000 / pages, second * 1000 / pages);
+           hugePages ? "huge pages (madvise)" : "4 kB pages", first * 1000 / pages,
+           second * 1000 / pages);
     munmap(memory, bytes);
 }
 }

@@ -21,9 +21,9 @@ struct Sprite {
     float x, y, width, height;
 };
 const Sprite sprites[] = {
-    {-20, 30, 8, 8},                                             // stump
+    {-20, 30, 8, 8},                                                                // stump
     {-10, 18, 10, 10}, {-8.5f, 18, 10, 10}, {-3, 18, 10, 10}, {-1.5f, 18, 10, 10},  // legs
-    {0, 24, 30, 15},                                             // body
+    {0, 24, 30, 15},                                                                // body
 };
 
 int fieldList = -1;
@@ -68,8 +68,10 @@ GLuint loadTexture(const char* path, float& sMax, float& tMax)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureWidth, textureHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureWidth, textureHeight, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
     sMax = static_cast<float>(width) / textureWidth;
     tMax = static_cast<float>(height) / textureHeight;
     return name;
@@ -82,10 +84,14 @@ int squareList(GLuint texture, float sMax, float tMax)
     glBindTexture(GL_TEXTURE_2D, texture);
     glBegin(GL_QUADS);
     glNormal3f(0, 0, 1);
-    glTexCoord2f(0, tMax); glVertex2f(-0.5f, -0.5f);
-    glTexCoord2f(sMax, tMax); glVertex2f(0.5f, -0.5f);
-    glTexCoord2f(sMax, 0); glVertex2f(0.5f, 0.5f);
-    glTexCoord2f(0, 0); glVertex2f(-0.5f, 0.5f);
+    glTexCoord2f(0, tMax);
+    glVertex2f(-0.5f, -0.5f);
+    glTexCoord2f(sMax, tMax);
+    glVertex2f(0.5f, -0.5f);
+    glTexCoord2f(sMax, 0);
+    glVertex2f(0.5f, 0.5f);
+    glTexCoord2f(0, 0);
+    glVertex2f(-0.5f, 0.5f);
     glEnd();
     glEndList();
     return list;
@@ -93,11 +99,13 @@ int squareList(GLuint texture, float sMax, float tMax)
 
 void drawSquare(int list, float x, float y, float width, float height)
 {
-    glPushMatrix(); {
+    glPushMatrix();
+    {
         glTranslatef(x, y, 0);
         glScalef(width, height, 0);
         glCallList(list);
-    } glPopMatrix();
+    }
+    glPopMatrix();
 }
 
 void onDisplay()

@@ -155,7 +155,8 @@ bool play(const Try& attempt, bool chargeEveryEvent)
     Game& game = Game::instance();
     // GLUT's clock is whole milliseconds since start-up.
     const double clockStart = 1000.0;
-    game.lastTimeMs = static_cast<int32_t>(std::floor((clockStart + attempt.tickTimes[0] - 0.02) * 1000));
+    game.lastTimeMs =
+        static_cast<int32_t>(std::floor((clockStart + attempt.tickTimes[0] - 0.02) * 1000));
     size_t e = 0;
     // Events that arrived before the first frame wait for it.
     for (size_t k = 0; k < attempt.tickTimes.size(); ++k) {
@@ -199,7 +200,8 @@ int main(int argc, char** argv)
                     unsigned seed = 1 + (((d * rateCount + m) * radiusCount + r) * periodCount + p);
                     std::mt19937 rng(seed);
                     for (int i = 0; i < tries; ++i) {
-                        Try attempt = makeTry(rng, radii[r], periods[p], mouseRates[m], displays[d]);
+                        Try attempt =
+                            makeTry(rng, radii[r], periods[p], mouseRates[m], displays[d]);
                         bool before = play(attempt, true);
                         bool now = play(attempt, false);
                         ++cell.tries;
@@ -234,12 +236,13 @@ int main(int argc, char** argv)
         for (int d = 0; d < displayCount; ++d) {
             for (int m = 0; m < rateCount; ++m) {
                 for (int r = 0; r < radiusCount; ++r) {
-                    std::printf("| %d%s | %d | %g |", displays[d].fps, displays[d].held ? " held" : "",
-                                mouseRates[m], radii[r]);
+                    std::printf("| %d%s | %d | %g |", displays[d].fps,
+                                displays[d].held ? " held" : "", mouseRates[m], radii[r]);
                     for (int p = 0; p < periodCount; ++p) {
                         const Cell& cell = cells[d][m][r][p];
                         int tied = table == 0 ? cell.tiedBefore : cell.tiedNow;
-                        std::printf(" %d |", static_cast<int>(std::lround(100.0 * tied / cell.tries)));
+                        std::printf(" %d |",
+                                    static_cast<int>(std::lround(100.0 * tied / cell.tries)));
                         fell = fell || cell.tiedNow < cell.tiedBefore;
                     }
                     std::printf("\n");

@@ -79,7 +79,8 @@ void checkErrors(long frame)
     for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
         ++glErrors;
         if (glErrors <= 10) {
-            fprintf(stderr, "soak: GL error 0x%04x after frame %ld (state %d)\n", error, frame, GameState);
+            fprintf(stderr, "soak: GL error 0x%04x after frame %ld (state %d)\n", error, frame,
+                    GameState);
         }
     }
 }
@@ -98,7 +99,8 @@ int main(int argc, char** argv)
     auto start = std::chrono::steady_clock::now();
     long frame = 0;
     int levelShown = -1;
-    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
+    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
+           < seconds) {
         glutMainLoopEvent();
         play();
         Game::instance().display();
@@ -107,11 +109,13 @@ int main(int argc, char** argv)
         if (GameState == Playing && levelShown != ropedCount) {
             levelShown = ropedCount;
             printf("level %2d at %6.1f s: %ld kB resident\n", levelShown + 1,
-                   std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), residentKb());
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                   residentKb());
         }
     }
     printf("end      at %6.1f s: %ld kB resident\n",
-           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), residentKb());
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+           residentKb());
     printf("soak_inprocess: %ld frames in %.0f s, %d bulls roped, final state %d, %ld GL errors\n",
            frame, seconds, static_cast<int>(ropedCount), GameState, glErrors);
     fflush(stdout);

@@ -53,8 +53,8 @@ void phase(const char* name)
 int main(int argc, char** argv)
 {
     lastFaults = minorFaults();
-    printf("%-34s %8s     %7.1f MB resident  %6ld page faults\n", "program loaded", "", residentKb() / 1024.0,
-           lastFaults);
+    printf("%-34s %8s     %7.1f MB resident  %6ld page faults\n", "program loaded", "",
+           residentKb() / 1024.0, lastFaults);
     last = Clock::now();
     openBenchWindow(argc, argv);
     glFinish();

@@ -6,7 +6,8 @@
  *
  * Lines written: "first_swap_ms" (exec to the end of the first swap), on every
  * SIGUSR1 a "mark <swaps> <ns> <cpu ns>" at the next swap (so marks fall on
- * frame boundaries; cpu is the CPU time of all the process's threads), and at exit "swaps" and "peak_rss_kb" (VmHWM). */
+ * frame boundaries; cpu is the CPU time of all the process's threads), and at exit "swaps" and
+ * "peak_rss_kb" (VmHWM). */
 #define _GNU_SOURCE
 #include <GL/glx.h>
 #include <dlfcn.h>
@@ -101,7 +102,8 @@ void glXSwapBuffers(Display* display, GLXDrawable drawable)
     }
     if (markWanted) {
         markWanted = 0;
-        snprintf(line, sizeof line, "mark %llu %lld %lld\n", swaps, nowNs(), clockNs(CLOCK_PROCESS_CPUTIME_ID));
+        snprintf(line, sizeof line, "mark %llu %lld %lld\n", swaps, nowNs(),
+                 clockNs(CLOCK_PROCESS_CPUTIME_ID));
         writeLine(line);
     }
 }

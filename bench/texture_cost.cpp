@@ -24,10 +24,14 @@ void drawWith(GLuint texture)
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBegin(GL_QUADS);
-    glTexCoord2f(0, 0); glVertex2f(-1, -1);
-    glTexCoord2f(1, 0); glVertex2f(1, -1);
-    glTexCoord2f(1, 1); glVertex2f(1, 1);
-    glTexCoord2f(0, 1); glVertex2f(-1, 1);
+    glTexCoord2f(0, 0);
+    glVertex2f(-1, -1);
+    glTexCoord2f(1, 0);
+    glVertex2f(1, -1);
+    glTexCoord2f(1, 1);
+    glVertex2f(1, 1);
+    glTexCoord2f(0, 1);
+    glVertex2f(-1, 1);
     glEnd();
     glFinish();
 }
@@ -71,8 +75,8 @@ int main(int argc, char** argv)
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         }
         for (int level = 0, width = 1024, height = 512;; ++level) {
-            glTexImage2D(GL_TEXTURE_2D, level, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE,
-                         pixels.data());
+            glTexImage2D(GL_TEXTURE_2D, level, internalFormat, width, height, 0, format,
+                         GL_UNSIGNED_BYTE, pixels.data());
             if (!mips || width == 1) {
                 break;
             }
@@ -82,8 +86,10 @@ int main(int argc, char** argv)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         drawWith(texture);
     }
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     printf("%-4s %-9s %-5s %6.1f ms  %+6.1f MB resident for four 1024 x 512 textures\n", texels,
-           mips ? "all mips" : "one level", whole ? "whole" : "", ms, (residentKb() - before) / 1024.0);
+           mips ? "all mips" : "one level", whole ? "whole" : "", ms,
+           (residentKb() - before) / 1024.0);
     return 0;
 }

@@ -31,12 +31,8 @@ Game& Game::instance()
 }
 
 Game::Game()
-    : lastTimeMs(glutGet(GLUT_ELAPSED_TIME)),
-      currentTimeMs(0),
-      frameTime(0.0),
-      frameCount(0),
-      readClockMs(glutElapsedMs),
-      running(false)
+    : lastTimeMs(glutGet(GLUT_ELAPSED_TIME)), currentTimeMs(0), frameTime(0.0), frameCount(0),
+      readClockMs(glutElapsedMs), running(false)
 {
     sprites = new SpriteSet();
 }
@@ -88,7 +84,8 @@ void Game::update()
 
 void Game::display()
 {
-    glPushMatrix(); {
+    glPushMatrix();
+    {
         tick();
         if (GameState != Playing) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -101,7 +98,8 @@ void Game::display()
             playFrame();
         }
         glutSwapBuffers();
-    } glPopMatrix();
+    }
+    glPopMatrix();
 }
 
 void Game::playFrame()

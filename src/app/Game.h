@@ -11,12 +11,12 @@ class Game {
 public:
     static Game& instance();
 
-    void tick();                      // reads the clock; once at the start of every frame
-    void tickAt(int32_t nowMs);       // the tick itself, for a given clock reading
+    void tick();                 // reads the clock; once at the start of every frame
+    void tickAt(int32_t nowMs);  // the tick itself, for a given clock reading
     double getFrameTime() const;
-    void startUp();                   // once, before the main loop
-    void update();                    // advances the world by one frame
-    void display();                   // one whole frame, swap included
+    void startUp();  // once, before the main loop
+    void update();   // advances the world by one frame
+    void display();  // one whole frame, swap included
 
     // The bull reports its progression here; uses no field of the game.
     static void notify(int event);
@@ -28,7 +28,7 @@ public:
     // Where the tick reads the time: GLUT's elapsed milliseconds, or a clock
     // that a test sets.
     int32_t (*readClockMs)();
-    bool running;           // set as the last step of start-up; the world moves only then
+    bool running;  // set as the last step of start-up; the world moves only then
 
 private:
     Game();

@@ -42,26 +42,34 @@ void LevelBanner::onFrame(float frameTime)
             timer = 0.0f;
         }
         glMatrixMode(GL_MODELVIEW);
-        glPushMatrix(); {
+        glPushMatrix();
+        {
             glTranslatef(-35, 30, 0);
             glColor4f(0, 0, 0, 1);
             glScalef(0.25f, 0.25f, 0);
             printText(GlyphFont::instance(), "level %i", ropedCount + 1);
-        } glPopMatrix();
+        }
+        glPopMatrix();
     } else if (GameState == GameOver) {
         glColor4f(0, 0, 0, 1);
         glMatrixMode(GL_MODELVIEW);
-        glPushMatrix(); {
+        glPushMatrix();
+        {
             glTranslatef(-35, 35, 0);
-            glPushMatrix(); {
+            glPushMatrix();
+            {
                 glScalef(0.25f, 0.25f, 0);
                 printText(GlyphFont::instance(), "game over");
-            } glPopMatrix();
-            glPushMatrix(); {
+            }
+            glPopMatrix();
+            glPushMatrix();
+            {
                 glTranslatef(0, -25, 0);
                 glScalef(0.25f, 0.25f, 0);
                 printText(GlyphFont::instance(), "%i roped", ropedCount);
-            } glPopMatrix();
-        } glPopMatrix();
+            }
+            glPopMatrix();
+        }
+        glPopMatrix();
     }
 }

@@ -35,8 +35,8 @@ std::vector<unsigned long> iconCardinals()
     return cardinals;
 }
 
-void setCardinals(Display* display, Window window, const char* name,
-                  const unsigned long* values, int count)
+void setCardinals(Display* display, Window window, const char* name, const unsigned long* values,
+                  int count)
 {
     Atom property = XInternAtom(display, name, False);
     XChangeProperty(display, window, property, XA_CARDINAL, 32, PropModeReplace,

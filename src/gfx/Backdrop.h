@@ -18,7 +18,7 @@ public:
     void loadPictures();  // needs the GL context
     void setRect(double top, double right, double bottom, double left);
     void advanceFlicker(float frameTime);
-    void drawPlay();          // leaves texturing, blending and the alpha test on for the sprites
+    void drawPlay();  // leaves texturing, blending and the alpha test on for the sprites
     void drawTitle();
     void drawInstructions();
 
@@ -32,9 +32,9 @@ public:
     int secondBackgroundList = -1;
     int titleScreenList = -1;
     int instructionsList = -1;
-    int currentList = -1;          // the play picture shown now
-    float flickerInterval = 0.25f; // seconds the current play picture stays
-    float flickerTimer = 0.0f;     // seconds since the last swap
+    int currentList = -1;           // the play picture shown now
+    float flickerInterval = 0.25f;  // seconds the current play picture stays
+    float flickerTimer = 0.0f;      // seconds since the last swap
 
 private:
     Backdrop() = default;

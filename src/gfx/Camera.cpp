@@ -1,7 +1,7 @@
 #include "gfx/Camera.h"
 
-#include <GL/glut.h>
 #include <GL/glu.h>
+#include <GL/glut.h>
 
 #include <cmath>
 

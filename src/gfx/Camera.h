@@ -23,7 +23,7 @@ public:
     // The mapping is defined before the first reshape is accepted.
     int windowWidth = 800;
     int windowHeight = 600;
-    double fieldOfView = 90.0;  // vertical, degrees
+    double fieldOfView = 90.0;                      // vertical, degrees
     Vector3 viewTranslation = {0.0, -37.5, -37.5};  // world to eye
 
 private:

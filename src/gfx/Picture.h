@@ -12,7 +12,16 @@ struct Picture {
     int channels = 0;  // 3 (RGB) or 4 (RGBA)
     std::vector<unsigned char> pixels;
 
-    bool hasAlpha() const { return channels == 4; }
-    std::size_t rowBytes() const { return static_cast<std::size_t>(width) * channels; }
-    const unsigned char* pixel(int x, int y) const { return &pixels[y * rowBytes() + x * channels]; }
+    bool hasAlpha() const
+    {
+        return channels == 4;
+    }
+    std::size_t rowBytes() const
+    {
+        return static_cast<std::size_t>(width) * channels;
+    }
+    const unsigned char* pixel(int x, int y) const
+    {
+        return &pixels[y * rowBytes() + x * channels];
+    }
 };

@@ -37,8 +37,7 @@ void failSilently(png_structp png, png_const_charp)
 }
 
 void ignoreWarning(png_structp, png_const_charp)
-{
-}
+{ }
 
 // libpng's own buffers (rows, chunks, zlib state) are small for any picture
 // the game accepts; a request beyond this comes from a lying file and fails
@@ -59,8 +58,8 @@ void release(png_structp, png_voidp memory)
 // after the jump.
 bool decodeInto(ByteSource& source, Picture& picture, std::vector<png_bytep>& rows)
 {
-    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, failSilently, ignoreWarning,
-                                               nullptr, boundedAllocate, release);
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, failSilently,
+                                               ignoreWarning, nullptr, boundedAllocate, release);
     if (png == nullptr) {
         return false;
     }
@@ -90,8 +89,9 @@ bool decodeInto(ByteSource& source, Picture& picture, std::vector<png_bytep>& ro
     }
     // Deflate packs at most 1032 bytes into one, so a file this short cannot
     // hold the pixels its header claims; refuse it before taking memory for them.
-    unsigned long long packedBytes = static_cast<unsigned long long>(width) * height *
-                                     png_get_channels(png, info) * png_get_bit_depth(png, info) / 8;
+    unsigned long long packedBytes = static_cast<unsigned long long>(width) * height
+                                     * png_get_channels(png, info) * png_get_bit_depth(png, info)
+                                     / 8;
     if (packedBytes / maxDeflateRatio > source.size) {
         png_error(png, "file too short for its picture");
     }
@@ -104,8 +104,8 @@ bool decodeInto(ByteSource& source, Picture& picture, std::vector<png_bytep>& ro
 
     int channels = png_get_channels(png, info);
     std::size_t rowBytes = png_get_rowbytes(png, info);
-    if (png_get_bit_depth(png, info) != 8 || (channels != 3 && channels != 4) ||
-        rowBytes != static_cast<std::size_t>(width) * channels) {
+    if (png_get_bit_depth(png, info) != 8 || (channels != 3 && channels != 4)
+        || rowBytes != static_cast<std::size_t>(width) * channels) {
         png_error(png, "unexpected pixel layout");
     }
 

@@ -21,8 +21,8 @@ const std::size_t headBytes = 8 + 4 + 4 + 13 + 4;
 
 unsigned long bigEndian(const unsigned char* bytes)
 {
-    return static_cast<unsigned long>(bytes[0]) << 24 | static_cast<unsigned long>(bytes[1]) << 16 |
-           static_cast<unsigned long>(bytes[2]) << 8 | bytes[3];
+    return static_cast<unsigned long>(bytes[0]) << 24 | static_cast<unsigned long>(bytes[1]) << 16
+           | static_cast<unsigned long>(bytes[2]) << 8 | bytes[3];
 }
 
 // What can be told from the first bytes alone: a PNG signature, then an image
@@ -31,14 +31,15 @@ unsigned long bigEndian(const unsigned char* bytes)
 // all) is refused before the rest is read.
 bool headLooksRight(const unsigned char* head)
 {
-    if (png_sig_cmp(head, 0, 8) != 0 || bigEndian(head + 8) != 13 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+    if (png_sig_cmp(head, 0, 8) != 0 || bigEndian(head + 8) != 13
+        || std::memcmp(head + 12, "IHDR", 4) != 0) {
         return false;
     }
     unsigned long width = bigEndian(head + 16);
     unsigned long height = bigEndian(head + 20);
-    if (width == 0 || height == 0 || width > static_cast<unsigned long>(maxPictureSide) ||
-        height > static_cast<unsigned long>(maxPictureSide) ||
-        static_cast<long>(width * height) > maxPicturePixels) {
+    if (width == 0 || height == 0 || width > static_cast<unsigned long>(maxPictureSide)
+        || height > static_cast<unsigned long>(maxPictureSide)
+        || static_cast<long>(width * height) > maxPicturePixels) {
         return false;
     }
     int bitDepth = head[24];
@@ -46,7 +47,8 @@ bool headLooksRight(const unsigned char* head)
     bool depthFits = false;
     switch (colourType) {
     case 0:  // grey
-        depthFits = bitDepth == 1 || bitDepth == 2 || bitDepth == 4 || bitDepth == 8 || bitDepth == 16;
+        depthFits =
+            bitDepth == 1 || bitDepth == 2 || bitDepth == 4 || bitDepth == 8 || bitDepth == 16;
         break;
     case 3:  // palette
         depthFits = bitDepth == 1 || bitDepth == 2 || bitDepth == 4 || bitDepth == 8;
@@ -79,8 +81,8 @@ bool readFully(int fd, unsigned char* into, std::size_t size)
 bool readPngBytes(int fd, std::vector<unsigned char>& bytes)
 {
     struct stat status;
-    if (fstat(fd, &status) != 0 || status.st_size > maxFileBytes ||
-        status.st_size < static_cast<off_t>(headBytes)) {
+    if (fstat(fd, &status) != 0 || status.st_size > maxFileBytes
+        || status.st_size < static_cast<off_t>(headBytes)) {
         return false;
     }
     unsigned char head[headBytes];

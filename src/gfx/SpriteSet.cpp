@@ -7,8 +7,8 @@
 SpriteSet* sprites = nullptr;
 
 SpriteSet::SpriteSet()
-    : chainLink(-1), bullFrames{-1, -1, -1, -1, -1, -1},
-      bullFramesMirrored{-1, -1, -1, -1, -1, -1}, stumpFrames{-1, -1, -1, -1, -1}, bullLeg(-1)
+    : chainLink(-1), bullFrames{-1, -1, -1, -1, -1, -1}, bullFramesMirrored{-1, -1, -1, -1, -1, -1},
+      stumpFrames{-1, -1, -1, -1, -1}, bullLeg(-1)
 {
     loadPictureList(chainLink, "./images/chainlink.png");
     for (int i = 0; i < 6; ++i) {

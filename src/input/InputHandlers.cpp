@@ -31,9 +31,7 @@ void onKey(unsigned char key, int, int)
 }
 
 void onOtherKey(unsigned char, int, int)
-{
-}
+{ }
 
 void onOtherKey(int, int, int)
-{
-}
+{ }

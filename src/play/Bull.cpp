@@ -56,10 +56,9 @@ Bull* Bull::spawn()
 }
 
 Bull::Bull(float x, float y)
-    : swingA(20), swingB(-20), swingAUp(false), swingBUp(true), facingLeft(false),
-      roped(false), active(true), escaping(false), x(x), y(y), frameInterval(0),
-      frameTimer(0), frameIndex(0), targetX(x), targetY(y), startX(x), startY(y),
-      dashDuration(0), speed(0), dashTimer(0)
+    : swingA(20), swingB(-20), swingAUp(false), swingBUp(true), facingLeft(false), roped(false),
+      active(true), escaping(false), x(x), y(y), frameInterval(0), frameTimer(0), frameIndex(0),
+      targetX(x), targetY(y), startX(x), startY(y), dashDuration(0), speed(0), dashTimer(0)
 {
     // k * 0.01 * 0.1, computed as k / 1000 in double: the nearest float to it.
     frameInterval = static_cast<float>((rand() % 100) / 1000.0);
@@ -99,8 +98,9 @@ void Bull::planDash()
         targetX = static_cast<float>(rand() % 80 - 40);
     }
     // A zero-length dash lasts 0 s: the next update plans again, never dividing by it.
-    dashDuration = std::sqrt((startX - targetX) * (startX - targetX) +
-                             (startY - targetY) * (startY - targetY)) / speed;
+    dashDuration =
+        std::sqrt((startX - targetX) * (startX - targetX) + (startY - targetY) * (startY - targetY))
+        / speed;
     facingLeft = targetX < startX;
 }
 
@@ -179,21 +179,26 @@ void Bull::draw(float frameTime)
 {
     animate(frameTime);
     glMatrixMode(GL_MODELVIEW);
-    glPushMatrix(); {
+    glPushMatrix();
+    {
         glTranslatef(x, y, 0);
         if (roped) {
             glRotatef(180, 0, 0, 1);
         }
         for (const Leg& leg : legs) {
-            glPushMatrix(); {
+            glPushMatrix();
+            {
                 glTranslatef(facingLeft ? -leg.offset : leg.offset, legDrop, 0);
                 glScalef(legSize, legSize, 0);
                 glRotatef(leg.swingsWithA ? swingA : swingB, 0, 0, 1);
                 glCallList(sprites->bullLeg);
-            } glPopMatrix();
+            }
+            glPopMatrix();
         }
         swingLegs();
         glScalef(bodyWidth, bodyHeight, 0);
-        glCallList(facingLeft ? sprites->bullFramesMirrored[frameIndex] : sprites->bullFrames[frameIndex]);
-    } glPopMatrix();
+        glCallList(facingLeft ? sprites->bullFramesMirrored[frameIndex]
+                              : sprites->bullFrames[frameIndex]);
+    }
+    glPopMatrix();
 }

@@ -20,32 +20,32 @@ public:
     void draw(float frameTime);
     void onCircled() override;
     Point hitPoint() override;
-    void planDash();  // ends the current dash and plans the next
-    void moveAlongDash(float f);   // to fraction f of the way from start to target
-    void animate(float frameTime); // body frames: at most one change per call
-    void swingLegs();              // one degree per drawn frame
+    void planDash();                // ends the current dash and plans the next
+    void moveAlongDash(float f);    // to fraction f of the way from start to target
+    void animate(float frameTime);  // body frames: at most one change per call
+    void swingLegs();               // one degree per drawn frame
 
-    float swingA;      // degrees, first and third legs
-    float swingB;      // degrees, second and fourth legs
+    float swingA;  // degrees, first and third legs
+    float swingB;  // degrees, second and fourth legs
     bool swingAUp;
     bool swingBUp;
-    bool facingLeft;   // the current dash heads towards smaller x
+    bool facingLeft;  // the current dash heads towards smaller x
     bool roped;
-    bool active;       // still moves and reports; false once the escape is reported
-    bool escaping;     // the current dash is the escape dash
+    bool active;    // still moves and reports; false once the escape is reported
+    bool escaping;  // the current dash is the escape dash
     float x;
     float y;
     float frameInterval;  // seconds each body frame shows
     float frameTimer;
-    int frameIndex;       // 0 to 5
+    int frameIndex;  // 0 to 5
     std::unique_ptr<LassoDetector> detector;
     float targetX;
     float targetY;
     float startX;
     float startY;
-    float dashDuration;   // seconds
-    float speed;          // world units per second
-    float dashTimer;      // seconds since the dash began
+    float dashDuration;  // seconds
+    float speed;         // world units per second
+    float dashTimer;     // seconds since the dash began
 };
 
 extern Bull* currentBull;

@@ -8,8 +8,8 @@
 #include "play/Point.h"
 
 struct ChainLayout {
-    float angle = 0;          // radians, -pi/2 to pi/2
-    std::vector<Point> links; // first at end 2; never at or past end 1 after it
+    float angle = 0;           // radians, -pi/2 to pi/2
+    std::vector<Point> links;  // first at end 2; never at or past end 1 after it
 };
 
 // Always finite: a vertical rope, ends that coincide and ends that are not

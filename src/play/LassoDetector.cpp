@@ -5,9 +5,9 @@ const float gestureWindow = 0.2f;
 }
 
 LassoDetector::LassoDetector(Lassoable& owner)
-    : sawLeft(false), sawRight(false), sawBelow(false), sawAbove(false),
-      leftX(0), rightX(0), belowY(0), aboveY(0),
-      centreX(0), centreY(0), radius(2.0f), timeLeft(gestureWindow), owner(owner)
+    : sawLeft(false), sawRight(false), sawBelow(false), sawAbove(false), leftX(0), rightX(0),
+      belowY(0), aboveY(0), centreX(0), centreY(0), radius(2.0f), timeLeft(gestureWindow),
+      owner(owner)
 {
     Point centre = owner.hitPoint();
     centreX = centre.x;

@@ -17,14 +17,14 @@ public:
     bool sawRight;
     bool sawBelow;
     bool sawAbove;
-    float leftX;    // pointer x when sawLeft was set
-    float rightX;   // pointer x when sawRight was set
-    float belowY;   // pointer y when sawBelow was set
-    float aboveY;   // pointer y when sawAbove was set
+    float leftX;   // pointer x when sawLeft was set
+    float rightX;  // pointer x when sawRight was set
+    float belowY;  // pointer y when sawBelow was set
+    float aboveY;  // pointer y when sawAbove was set
     float centreX;
     float centreY;
-    float radius;   // half-width of the bands and of the dead square, world units
-    float timeLeft; // seconds left in the current gesture window
+    float radius;    // half-width of the bands and of the dead square, world units
+    float timeLeft;  // seconds left in the current gesture window
     Lassoable& owner;
 
 private:

@@ -6,6 +6,6 @@
 class Lassoable {
 public:
     virtual ~Lassoable() = default;
-    virtual void onCircled() = 0;   // the pointer has circled this object
-    virtual Point hitPoint() = 0;   // where a detector centres and a rope end is held
+    virtual void onCircled() = 0;  // the pointer has circled this object
+    virtual Point hitPoint() = 0;  // where a detector centres and a rope end is held
 };

@@ -84,10 +84,12 @@ void RopeList::drawAll()
 void drawLink(float x, float y, float angle)
 {
     glMatrixMode(GL_MODELVIEW);
-    glPushMatrix(); {
+    glPushMatrix();
+    {
         glTranslatef(x, y, 0);
         glRotatef(angle * radiansToDegrees, 0, 0, 1);
         glScalef(linkLength, linkWidth, 0);
         glCallList(sprites->chainLink);
-    } glPopMatrix();
+    }
+    glPopMatrix();
 }

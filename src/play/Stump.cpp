@@ -26,8 +26,7 @@ Stump* Stump::spawn()
     return new Stump(static_cast<float>(x), static_cast<float>(y));
 }
 
-Stump::Stump(float x, float y)
-    : x(x), y(y), frameInterval(0), frameTimer(0), frameIndex(0)
+Stump::Stump(float x, float y) : x(x), y(y), frameInterval(0), frameTimer(0), frameIndex(0)
 {
     int k = rand() % 100;
     while (k <= slowestRejectedDraw) {
@@ -52,11 +51,13 @@ void Stump::draw(float frameTime)
 {
     animate(frameTime);
     glMatrixMode(GL_MODELVIEW);
-    glPushMatrix(); {
+    glPushMatrix();
+    {
         glTranslatef(x, y, 0);
         glScalef(drawnSize, drawnSize, 0);
         glCallList(sprites->stumpFrames[frameIndex]);
-    } glPopMatrix();
+    }
+    glPopMatrix();
 }
 
 void Stump::onCircled()

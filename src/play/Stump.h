@@ -14,7 +14,7 @@ public:
     Stump(float x, float y);
     ~Stump() override;
 
-    void draw(float frameTime);  // advances the animation and draws
+    void draw(float frameTime);     // advances the animation and draws
     void animate(float frameTime);  // at most one frame change per call
     void onCircled() override;
     Point hitPoint() override;

@@ -102,8 +102,9 @@ bool BASS_Init(int device, uint32_t freq, uint32_t, void*, const void*)
     }
     // No changes allowed: SDL converts for the device, so the music is always
     // decoded to 16-bit stereo at the rate asked for.
-    if (Mix_OpenAudioDevice(static_cast<int>(freq), AUDIO_S16SYS, outputChannels, samplesPerBuffer, nullptr, 0) !=
-        0) {
+    if (Mix_OpenAudioDevice(static_cast<int>(freq), AUDIO_S16SYS, outputChannels, samplesPerBuffer,
+                            nullptr, 0)
+        != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

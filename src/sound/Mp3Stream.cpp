@@ -46,9 +46,10 @@ bool Mp3Stream::open(const char* path, long rate, int channels)
     // and odd tag, while loading and again whenever playback reaches damage.
     mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
     mpg123_format_none(decoder);
-    if (mpg123_format(decoder, rate, channels == 1 ? MPG123_MONO : MPG123_STEREO, MPG123_ENC_SIGNED_16) !=
-            MPG123_OK ||
-        mpg123_open_fd(decoder, fd) != MPG123_OK) {
+    if (mpg123_format(decoder, rate, channels == 1 ? MPG123_MONO : MPG123_STEREO,
+                      MPG123_ENC_SIGNED_16)
+            != MPG123_OK
+        || mpg123_open_fd(decoder, fd) != MPG123_OK) {
         return false;
     }
     // Reads up to the first frame: a file with no MPEG audio in it fails here.

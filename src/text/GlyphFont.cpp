@@ -54,7 +54,8 @@ void GlyphFont::build(const char* path, unsigned int size)
         throw std::runtime_error("FT_Init_FreeType failed");
     }
     if (openFontFace(freeType.library, path, freeType.file, &freeType.face) != 0) {
-        throw std::runtime_error("FT_New_Face failed (there is probably a problem with your font file)");
+        throw std::runtime_error(
+            "FT_New_Face failed (there is probably a problem with your font file)");
     }
     // Points at 96 dpi in 26.6 fixed point: 72 points make an em of 96 pixels.
     FT_F26Dot6 charSize = static_cast<FT_F26Dot6>(size) * 64;
@@ -64,7 +65,8 @@ void GlyphFont::build(const char* path, unsigned int size)
     glGenTextures(glyphCount, textures);
     bool inked[glyphCount];
     for (unsigned int code = 0; code < glyphCount; ++code) {
-        inked[code] = buildGlyph(freeType.face, static_cast<unsigned char>(code), listBase, textures);
+        inked[code] =
+            buildGlyph(freeType.face, static_cast<unsigned char>(code), listBase, textures);
     }
     // A damaged file (cut short, say) can open and yet render nothing: the
     // level banner and the game-over lines would be invisible.

@@ -1,6 +1,9 @@
 #include "text/GlyphInk.h"
 
-const char* const printedCharacters = "0123456789" "level" "game over" "roped";
+const char* const printedCharacters = "0123456789"
+                                      "level"
+                                      "game over"
+                                      "roped";
 
 bool hasInk(const GlyphTexels& texels)
 {

@@ -20,7 +20,8 @@ void printText(const GlyphFont& font, const char* format, ...)
     float lineSpacing = font.height * lineSpacingPerPoint;
     std::vector<std::string> lines = splitLines(text);
 
-    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_LIST_BIT); {
+    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_LIST_BIT);
+    {
         glMatrixMode(GL_MODELVIEW);
         glDisable(GL_LIGHTING);
         glEnable(GL_TEXTURE_2D);
@@ -35,12 +36,16 @@ void printText(const GlyphFont& font, const char* format, ...)
             // The line offset comes before the caller's matrix, so it is
             // measured in eye coordinates: a scaled-down text keeps its lines
             // lineSpacing apart.
-            glPushMatrix(); {
+            glPushMatrix();
+            {
                 glLoadIdentity();
                 glTranslatef(0, -static_cast<float>(i) * lineSpacing, 0);
                 glMultMatrixf(saved);
-                glCallLists(static_cast<GLsizei>(lines[i].size()), GL_UNSIGNED_BYTE, lines[i].data());
-            } glPopMatrix();
+                glCallLists(static_cast<GLsizei>(lines[i].size()), GL_UNSIGNED_BYTE,
+                            lines[i].data());
+            }
+            glPopMatrix();
         }
-    } glPopAttrib();
+    }
+    glPopAttrib();
 }

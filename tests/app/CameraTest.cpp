@@ -40,7 +40,9 @@ void expectSameView(const GlView& expected, const GlView& actual)
 void resizeWindowTo(int width, int height)
 {
     glutReshapeWindow(width, height);
-    for (int i = 0; i < 50 && (glutGet(GLUT_WINDOW_WIDTH) != width || glutGet(GLUT_WINDOW_HEIGHT) != height); ++i) {
+    for (int i = 0;
+         i < 50 && (glutGet(GLUT_WINDOW_WIDTH) != width || glutGet(GLUT_WINDOW_HEIGHT) != height);
+         ++i) {
         pumpEvents();
     }
 }
@@ -106,7 +108,9 @@ TEST(Camera, OtherSizesChangeNothingAndAskFor800By600)
         EXPECT_EQ(800, camera.windowWidth);
         EXPECT_EQ(600, camera.windowHeight);
 
-        for (int i = 0; i < 50 && (glutGet(GLUT_WINDOW_WIDTH) != 800 || glutGet(GLUT_WINDOW_HEIGHT) != 600); ++i) {
+        for (int i = 0;
+             i < 50 && (glutGet(GLUT_WINDOW_WIDTH) != 800 || glutGet(GLUT_WINDOW_HEIGHT) != 600);
+             ++i) {
             pumpEvents();
         }
         EXPECT_EQ(800, glutGet(GLUT_WINDOW_WIDTH));
@@ -141,12 +145,8 @@ TEST(Camera, WindowPixelsMapToTheField)
         float worldX, worldY;
     };
     const Mapping mappings[] = {
-        {400, 300, 0, 37.5f},
-        {0, 0, -50, 75},
-        {800, 600, 50, 0},
-        {0, 600, -50, 0},
-        {800, 0, 50, 75},
-        {401, 299, 0.125f, 37.625f},
+        {400, 300, 0, 37.5f}, {0, 0, -50, 75},  {800, 600, 50, 0},
+        {0, 600, -50, 0},     {800, 0, 50, 75}, {401, 299, 0.125f, 37.625f},
     };
     for (const Mapping& m : mappings) {
         float x = 0;

@@ -33,15 +33,16 @@ struct WorldSnapshot {
 WorldSnapshot snapshot()
 {
     const Backdrop& backdrop = Backdrop::instance();
-    return {currentBull->x, currentBull->y, currentBull->dashTimer, backdrop.flickerTimer,
-            backdrop.currentList, currentStump->frameIndex, currentStump->frameTimer};
+    return {currentBull->x,          currentBull->y,       currentBull->dashTimer,
+            backdrop.flickerTimer,   backdrop.currentList, currentStump->frameIndex,
+            currentStump->frameTimer};
 }
 
 // The flicker or the stump's animation moved on.
 bool animated(const WorldSnapshot& before, const WorldSnapshot& after)
 {
-    return before.flickerTimer != after.flickerTimer || before.flickerList != after.flickerList ||
-           before.stumpTimer != after.stumpTimer || before.stumpFrame != after.stumpFrame;
+    return before.flickerTimer != after.flickerTimer || before.flickerList != after.flickerList
+           || before.stumpTimer != after.stumpTimer || before.stumpFrame != after.stumpFrame;
 }
 
 class Frame : public testing::Test {

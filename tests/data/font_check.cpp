@@ -20,7 +20,8 @@
 #include <sstream>
 #include <string>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s DATA_DIR\n", argv[0]);
         return 2;
@@ -34,10 +35,12 @@ int main(int argc, char** argv) {
 
     FT_Library lib;
     FT_Face face;
-    if (FT_Init_FreeType(&lib)) return fail("FT_Init_FreeType"), 1;
+    if (FT_Init_FreeType(&lib))
+        return fail("FT_Init_FreeType"), 1;
     if (FT_New_Face(lib, (dir + "handwriting.ttf").c_str(), 0, &face))
         return fail("face 0 of handwriting.ttf does not open"), 1;
-    if (!FT_IS_SCALABLE(face)) fail("not a scalable outline font");
+    if (!FT_IS_SCALABLE(face))
+        fail("not a scalable outline font");
     FT_Set_Char_Size(face, 72 * 64, 72 * 64, 96, 96);
     int tallest = 0;
     std::string unmapped;
@@ -72,11 +75,16 @@ int main(int argc, char** argv) {
         const FT_Bitmap& bm = reinterpret_cast<FT_BitmapGlyph>(glyph)->bitmap;
         long ink = 0;
         for (unsigned y = 0; y < bm.rows; ++y)
-            for (unsigned x = 0; x < bm.width; ++x) ink += bm.buffer[y * bm.pitch + x] > 127;
-        if (bm.pixel_mode != FT_PIXEL_MODE_GRAY) fail(ch + " is not an 8-bit coverage bitmap");
-        if (c != ' ' && ink == 0) fail(ch + " renders empty");
-        if (advance <= 0) fail(ch + " does not advance the pen");
-        if (int(bm.rows) > tallest) tallest = int(bm.rows);
+            for (unsigned x = 0; x < bm.width; ++x)
+                ink += bm.buffer[y * bm.pitch + x] > 127;
+        if (bm.pixel_mode != FT_PIXEL_MODE_GRAY)
+            fail(ch + " is not an 8-bit coverage bitmap");
+        if (c != ' ' && ink == 0)
+            fail(ch + " renders empty");
+        if (advance <= 0)
+            fail(ch + " does not advance the pen");
+        if (int(bm.rows) > tallest)
+            tallest = int(bm.rows);
         const FT_BitmapGlyph bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
         boxes[c] = {advance, bitmapGlyph->left, bitmapGlyph->top, long(bm.width), long(bm.rows)};
         FT_Done_Glyph(glyph);
@@ -112,7 +120,8 @@ int main(int argc, char** argv) {
         std::snprintf(figure, sizeof figure, "\"%s\" to x = %.2f, down to y = %.2f", line.text,
                       endX, lowY);
         ends += (ends.empty() ? "" : "; ") + std::string(figure);
-        if (endX > 50 || lowY < 0) fail(std::string("a line leaves the field: ") + figure);
+        if (endX > 50 || lowY < 0)
+            fail(std::string("a line leaves the field: ") + figure);
     }
 
     std::ifstream licence(dir + "handwriting-LICENSE.txt");
@@ -121,7 +130,8 @@ int main(int argc, char** argv) {
     if (text.str().find("SIL Open Font License") == std::string::npos)
         fail("fonts/handwriting-LICENSE.txt missing or not the font's OFL licence");
 
-    if (failures) return 1;
+    if (failures)
+        return 1;
     std::printf("font: ok (codes 32..126, tallest glyph %d px; not in the font: \"%s\"; %s)\n",
                 tallest, unmapped.c_str(), ends.c_str());
     return 0;

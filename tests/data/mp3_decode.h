@@ -14,10 +14,14 @@ struct DecodedMusic {
     std::vector<short> samples;  // interleaved
     std::string error;
 
-    size_t frames() const { return channels ? samples.size() / channels : 0; }
+    size_t frames() const
+    {
+        return channels ? samples.size() / channels : 0;
+    }
 };
 
-inline DecodedMusic decodeMp3(const std::string& path) {
+inline DecodedMusic decodeMp3(const std::string& path)
+{
     DecodedMusic out;
     int err = MPG123_OK;
     mpg123_handle* mh = mpg123_new(nullptr, &err);
@@ -26,8 +30,8 @@ inline DecodedMusic decodeMp3(const std::string& path) {
         return out;
     }
     int encoding = 0;
-    if (mpg123_open(mh, path.c_str()) != MPG123_OK ||
-        mpg123_getformat(mh, &out.rate, &out.channels, &encoding) != MPG123_OK) {
+    if (mpg123_open(mh, path.c_str()) != MPG123_OK
+        || mpg123_getformat(mh, &out.rate, &out.channels, &encoding) != MPG123_OK) {
         out.error = std::string("cannot open or read the stream: ") + mpg123_strerror(mh);
         mpg123_delete(mh);
         return out;
@@ -41,7 +45,8 @@ inline DecodedMusic decodeMp3(const std::string& path) {
         int rc = mpg123_read(mh, buf.data(), buf.size(), &got);
         const short* s = reinterpret_cast<const short*>(buf.data());
         out.samples.insert(out.samples.end(), s, s + got / sizeof(short));
-        if (rc == MPG123_DONE) break;
+        if (rc == MPG123_DONE)
+            break;
         if (rc != MPG123_OK && rc != MPG123_NEW_FORMAT) {
             out.error = std::string("decode error: ") + mpg123_strerror(mh);
             break;

@@ -15,14 +15,19 @@ namespace {
 
 int failures = 0;
 
-void fail(const std::string& what) {
+void fail(const std::string& what)
+{
     std::fprintf(stderr, "FAIL: %s\n", what.c_str());
     ++failures;
 }
 
-double dbfs(double v) { return 20 * std::log10(std::max(v, 1e-9) / 32768.0); }
+double dbfs(double v)
+{
+    return 20 * std::log10(std::max(v, 1e-9) / 32768.0);
+}
 
-double rms(const DecodedMusic& m, size_t firstFrame, size_t frames) {
+double rms(const DecodedMusic& m, size_t firstFrame, size_t frames)
+{
     double sum = 0;
     size_t n = 0;
     for (size_t i = firstFrame * m.channels; i < (firstFrame + frames) * m.channels; ++i, ++n)
@@ -31,41 +36,54 @@ double rms(const DecodedMusic& m, size_t firstFrame, size_t frames) {
 }
 
 // 44100 Hz, mono or stereo, 20 to 60 seconds, under 1 MB on disk.
-void caseFormat(const std::string& path, const DecodedMusic& m) {
+void caseFormat(const std::string& path, const DecodedMusic& m)
+{
     std::ifstream f(path, std::ios::binary | std::ios::ate);
     long long bytes = f ? static_cast<long long>(f.tellg()) : -1;
     double seconds = double(m.frames()) / std::max(m.rate, 1L);
     std::printf("%ld Hz, %d channel(s), %.3f s, %lld bytes\n", m.rate, m.channels, seconds, bytes);
-    if (m.rate != 44100) fail("sample rate is not 44100 Hz");
-    if (m.channels < 1 || m.channels > 2) fail("not mono or stereo");
-    if (seconds < 20 || seconds > 60) fail("duration outside 20..60 s");
-    if (bytes < 0 || bytes >= 1000000) fail("file is 1 MB or more");
+    if (m.rate != 44100)
+        fail("sample rate is not 44100 Hz");
+    if (m.channels < 1 || m.channels > 2)
+        fail("not mono or stereo");
+    if (seconds < 20 || seconds > 60)
+        fail("duration outside 20..60 s");
+    if (bytes < 0 || bytes >= 1000000)
+        fail("file is 1 MB or more");
 }
 
 // Peaks stay below -1 dBFS (no clipping on any output), and it is loud
 // enough to be heard as music rather than hiss.
-void caseLevel(const DecodedMusic& m) {
+void caseLevel(const DecodedMusic& m)
+{
     int peak = 0;
-    for (short s : m.samples) peak = std::max(peak, std::abs(int(s)));
+    for (short s : m.samples)
+        peak = std::max(peak, std::abs(int(s)));
     double loud = rms(m, 0, m.frames());
     std::printf("peak %.2f dBFS, rms %.2f dBFS\n", dbfs(peak), dbfs(loud));
-    if (dbfs(peak) >= -1.0) fail("peaks reach -1 dBFS");
-    if (dbfs(loud) < -30.0) fail("too quiet");
+    if (dbfs(peak) >= -1.0)
+        fail("peaks reach -1 dBFS");
+    if (dbfs(loud) < -30.0)
+        fail("too quiet");
 }
 
 // Linear predictor (order p, Levinson-Durbin) fitted to a whole channel.
-std::vector<double> predictor(const std::vector<double>& x, int p) {
+std::vector<double> predictor(const std::vector<double>& x, int p)
+{
     std::vector<double> r(p + 1, 0.0), a(p + 1, 0.0), prev;
     for (int k = 0; k <= p; ++k)
-        for (size_t i = k; i < x.size(); ++i) r[k] += x[i] * x[i - k];
+        for (size_t i = k; i < x.size(); ++i)
+            r[k] += x[i] * x[i - k];
     a[0] = 1;
     double err = r[0];
     for (int i = 1; i <= p && err > 0; ++i) {
         double acc = r[i];
-        for (int j = 1; j < i; ++j) acc += a[j] * r[i - j];
+        for (int j = 1; j < i; ++j)
+            acc += a[j] * r[i - j];
         double k = -acc / err;
         prev = a;
-        for (int j = 1; j < i; ++j) a[j] = prev[j] + k * prev[i - j];
+        for (int j = 1; j < i; ++j)
+            a[j] = prev[j] + k * prev[i - j];
         a[i] = k;
         err *= 1 - k * k;
     }
@@ -73,9 +91,11 @@ std::vector<double> predictor(const std::vector<double>& x, int p) {
 }
 
 // Prediction error at sample n of the channel played in a loop.
-double residual(const std::vector<double>& x, const std::vector<double>& a, size_t n) {
+double residual(const std::vector<double>& x, const std::vector<double>& a, size_t n)
+{
     double e = 0;
-    for (size_t k = 0; k < a.size(); ++k) e += a[k] * x[(n + x.size() - k) % x.size()];
+    for (size_t k = 0; k < a.size(); ++k)
+        e += a[k] * x[(n + x.size() - k) % x.size()];
     return std::fabs(e);
 }
 
@@ -84,24 +104,31 @@ double residual(const std::vector<double>& x, const std::vector<double>& a, size
 // else. Smoothness is judged by a linear predictor fitted to the music: a
 // click or a cut (a step in the wave or in its coding noise) is far less
 // predictable than anything inside the music itself.
-void caseSeam(const DecodedMusic& m) {
+void caseSeam(const DecodedMusic& m)
+{
     const size_t edge = m.rate / 50;  // 20 ms
     double head = rms(m, 0, edge), tail = rms(m, m.frames() - edge, edge);
     double body = rms(m, 0, m.frames());
     std::printf("first 20 ms %.1f dBFS, last 20 ms %.1f dBFS, whole %.1f dBFS\n", dbfs(head),
                 dbfs(tail), dbfs(body));
-    if (dbfs(head) < dbfs(body) - 24) fail("the start is (nearly) silent: a gap at the loop");
-    if (dbfs(tail) < dbfs(body) - 24) fail("the end is (nearly) silent: a gap at the loop");
+    if (dbfs(head) < dbfs(body) - 24)
+        fail("the start is (nearly) silent: a gap at the loop");
+    if (dbfs(tail) < dbfs(body) - 24)
+        fail("the end is (nearly) silent: a gap at the loop");
     const int order = 32;
     for (int c = 0; c < m.channels; ++c) {
         std::vector<double> x(m.frames());
-        for (size_t i = 0; i < x.size(); ++i) x[i] = m.samples[i * m.channels + c];
+        for (size_t i = 0; i < x.size(); ++i)
+            x[i] = m.samples[i * m.channels + c];
         std::vector<double> a = predictor(x, order);
         double inside = 0, seam = 0;
-        for (size_t n = order; n < x.size(); ++n) inside = std::max(inside, residual(x, a, n));
-        for (size_t n = 0; n < size_t(order) + 64; ++n) seam = std::max(seam, residual(x, a, n));
+        for (size_t n = order; n < x.size(); ++n)
+            inside = std::max(inside, residual(x, a, n));
+        for (size_t n = 0; n < size_t(order) + 64; ++n)
+            seam = std::max(seam, residual(x, a, n));
         std::printf("channel %d: prediction error over the loop point %.0f, largest inside the "
-                    "music %.0f\n", c, seam, inside);
+                    "music %.0f\n",
+                    c, seam, inside);
         if (seam > inside)
             fail("a click where the loop restarts (channel " + std::to_string(c) + ")");
     }
@@ -109,7 +136,8 @@ void caseSeam(const DecodedMusic& m) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s DATA_DIR format|level|seam\n", argv[0]);
         return 2;
@@ -121,14 +149,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "FAIL: %s does not decode: %s\n", path.c_str(), m.error.c_str());
         return 1;
     }
-    if (which == "format") caseFormat(path, m);
-    else if (which == "level") caseLevel(m);
-    else if (which == "seam") caseSeam(m);
+    if (which == "format")
+        caseFormat(path, m);
+    else if (which == "level")
+        caseLevel(m);
+    else if (which == "seam")
+        caseSeam(m);
     else {
         std::fprintf(stderr, "unknown case %s\n", which.c_str());
         return 2;
     }
-    if (failures) return 1;
+    if (failures)
+        return 1;
     std::printf("%s: ok\n", which.c_str());
     return 0;
 }

@@ -18,7 +18,8 @@
 #include "mp3_decode.h"
 #include "sound/AudioLayer.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s DATA_DIR CAPTURE_FILE\n", argv[0]);
         return 2;
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
     const long long wanted = (long long)(n + n / 2 + 44100) * 4;
     for (int waited = 0; waited < 120000; waited += 20) {
         std::ifstream f(capture, std::ios::binary | std::ios::ate);
-        if (f && static_cast<long long>(f.tellg()) >= wanted) break;
+        if (f && static_cast<long long>(f.tellg()) >= wanted)
+            break;
         SDL_Delay(20);
     }
     BASS_StreamFree(music);
@@ -75,22 +77,26 @@ int main(int argc, char** argv) {
     // Where the first loop starts in the capture: the first frame that is not
     // the driver's leading silence, checked against the decoded start.
     size_t start = 0;
-    while (start < cap.size() / 2 && cap[2 * start] == 0 && cap[2 * start + 1] == 0) ++start;
+    while (start < cap.size() / 2 && cap[2 * start] == 0 && cap[2 * start + 1] == 0)
+        ++start;
     auto differs = [&](size_t capFrame, size_t refFrame) {
         int worst = 0;
         for (int c = 0; c < 2; ++c)
-            worst = std::max(worst, std::abs(cap[2 * capFrame + c] - ref.samples[2 * refFrame + c]));
+            worst =
+                std::max(worst, std::abs(cap[2 * capFrame + c] - ref.samples[2 * refFrame + c]));
         return worst;
     };
     const size_t window = 4410;  // 100 ms either side of the restart
     int worstStart = 0, worstSeam = 0;
-    for (size_t i = 0; i < window; ++i) worstStart = std::max(worstStart, differs(start + i, i));
+    for (size_t i = 0; i < window; ++i)
+        worstStart = std::max(worstStart, differs(start + i, i));
     for (size_t i = 0; i < 2 * window; ++i) {
         size_t refFrame = (n - window + i) % n;  // decoded end, then decoded start
         worstSeam = std::max(worstSeam, differs(start + n - window + i, refFrame));
     }
     std::printf("loop starts at captured frame %zu; largest difference from the decoded music: "
-                "%d at the start, %d across the restart\n", start, worstStart, worstSeam);
+                "%d at the start, %d across the restart\n",
+                start, worstStart, worstSeam);
     // The layer hands the decoded samples to the output unchanged; allow a
     // rounding step all the same.
     if (worstStart > 2) {

@@ -27,19 +27,27 @@ struct Picture {
     bool hasTime = false;
     std::vector<unsigned char> rgba;  // expanded to 8-bit RGBA, top row first
 
-    const unsigned char* at(int x, int y) const { return &rgba[(size_t(y) * width + x) * 4]; }
-    int alpha(int x, int y) const { return at(x, y)[3]; }
+    const unsigned char* at(int x, int y) const
+    {
+        return &rgba[(size_t(y) * width + x) * 4];
+    }
+    int alpha(int x, int y) const
+    {
+        return at(x, y)[3];
+    }
 };
 
 std::string dataDir;
 int failures = 0;
 
-void fail(const std::string& what) {
+void fail(const std::string& what)
+{
     std::fprintf(stderr, "FAIL: %s\n", what.c_str());
     ++failures;
 }
 
-bool load(const std::string& name, Picture& pic) {
+bool load(const std::string& name, Picture& pic)
+{
     std::string path = dataDir + "/images/" + name;
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
@@ -85,43 +93,55 @@ struct SpriteSpec {
     int width, height;
 };
 
-std::vector<SpriteSpec> sprites() {
+std::vector<SpriteSpec> sprites()
+{
     std::vector<SpriteSpec> out = {{"chainlink.png", 32, 16}, {"bullLeg.png", 64, 64}};
     for (int i = 1; i <= 6; ++i) {
         out.push_back({"bull" + std::to_string(i) + ".png", 256, 128});
         out.push_back({"bull" + std::to_string(i) + "r.png", 256, 128});
     }
-    for (int i = 1; i <= 5; ++i) out.push_back({"stump" + std::to_string(i) + ".png", 64, 64});
+    for (int i = 1; i <= 5; ++i)
+        out.push_back({"stump" + std::to_string(i) + ".png", 64, 64});
     return out;
 }
 
 const char* kScreens[] = {"background.png", "background2.png", "titlescreen.png",
                           "instructions.png"};
 
-bool powerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+bool powerOfTwo(int v)
+{
+    return v > 0 && (v & (v - 1)) == 0;
+}
 
 // Every file decodes; sprites are 8-bit RGBA (colour type 6) at power-of-two
 // sizes; screens are 1024 x 512, power-of-two sides that the loader uploads
 // without rescaling, wider than the 800 x 600 window; no file carries a time
 // stamp.
-void caseDecode() {
+void caseDecode()
+{
     for (const auto& s : sprites()) {
         Picture p;
-        if (!load(s.name, p)) continue;
+        if (!load(s.name, p))
+            continue;
         if (p.colourType != PNG_COLOR_TYPE_RGBA || p.bitDepth != 8)
-            fail(s.name + ": not 8-bit RGBA (type " + std::to_string(p.colourType) + ", depth " +
-                 std::to_string(p.bitDepth) + ")");
-        if (p.width != s.width || p.height != s.height || !powerOfTwo(p.width) ||
-            !powerOfTwo(p.height))
+            fail(s.name + ": not 8-bit RGBA (type " + std::to_string(p.colourType) + ", depth "
+                 + std::to_string(p.bitDepth) + ")");
+        if (p.width != s.width || p.height != s.height || !powerOfTwo(p.width)
+            || !powerOfTwo(p.height))
             fail(s.name + ": size " + std::to_string(p.width) + "x" + std::to_string(p.height));
-        if (p.hasTime) fail(s.name + ": has a tIME chunk");
+        if (p.hasTime)
+            fail(s.name + ": has a tIME chunk");
     }
     for (const char* name : kScreens) {
         Picture p;
-        if (!load(name, p)) continue;
-        if (p.width != 1024 || p.height != 512) fail(std::string(name) + ": not 1024x512");
-        if (p.bitDepth != 8) fail(std::string(name) + ": not 8 bits per channel");
-        if (p.hasTime) fail(std::string(name) + ": has a tIME chunk");
+        if (!load(name, p))
+            continue;
+        if (p.width != 1024 || p.height != 512)
+            fail(std::string(name) + ": not 1024x512");
+        if (p.bitDepth != 8)
+            fail(std::string(name) + ": not 8 bits per channel");
+        if (p.hasTime)
+            fail(std::string(name) + ": has a tIME chunk");
     }
 }
 
@@ -129,10 +149,12 @@ void caseDecode() {
 // of transparent texels) and have no halo: each transparent texel next to the
 // drawing carries the alpha-weighted mean colour of its visible neighbours, so
 // bilinear sampling at the edge blends towards the edge's own colour.
-void caseEdges() {
+void caseEdges()
+{
     for (const auto& s : sprites()) {
         Picture p;
-        if (!load(s.name, p)) continue;
+        if (!load(s.name, p))
+            continue;
         int edgeVisible = 0, clear = 0, solid = 0, halo = 0;
         for (int x = 0; x < p.width; ++x)
             edgeVisible += (p.alpha(x, 0) != 0) + (p.alpha(x, p.height - 1) != 0);
@@ -140,17 +162,21 @@ void caseEdges() {
             edgeVisible += (p.alpha(0, y) != 0) + (p.alpha(p.width - 1, y) != 0);
         for (int y = 1; y + 1 < p.height; ++y)
             for (int x = 1; x + 1 < p.width; ++x) {
-                if (p.alpha(x, y) == 255) ++solid;
-                if (p.alpha(x, y) != 0) continue;
+                if (p.alpha(x, y) == 255)
+                    ++solid;
+                if (p.alpha(x, y) != 0)
+                    continue;
                 ++clear;
                 double sum[3] = {0, 0, 0}, weight = 0;
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
                         double w = p.alpha(x + dx, y + dy) / 255.0;
-                        for (int c = 0; c < 3; ++c) sum[c] += w * p.at(x + dx, y + dy)[c];
+                        for (int c = 0; c < 3; ++c)
+                            sum[c] += w * p.at(x + dx, y + dy)[c];
                         weight += w;
                     }
-                if (weight < 0.5) continue;  // not next to the drawing
+                if (weight < 0.5)
+                    continue;  // not next to the drawing
                 for (int c = 0; c < 3; ++c)
                     if (std::fabs(p.at(x, y)[c] - sum[c] / weight) > 12) {
                         ++halo;
@@ -158,19 +184,26 @@ void caseEdges() {
                     }
             }
         int inner = (p.width - 2) * (p.height - 2);
-        if (edgeVisible) fail(s.name + ": drawing reaches the picture's edge");
-        if (clear < inner / 8) fail(s.name + ": hardly any transparent surroundings");
-        if (solid < inner / 20) fail(s.name + ": hardly any opaque drawing");
-        if (halo) fail(s.name + ": " + std::to_string(halo) + " edge texels would draw a halo");
+        if (edgeVisible)
+            fail(s.name + ": drawing reaches the picture's edge");
+        if (clear < inner / 8)
+            fail(s.name + ": hardly any transparent surroundings");
+        if (solid < inner / 20)
+            fail(s.name + ": hardly any opaque drawing");
+        if (halo)
+            fail(s.name + ": " + std::to_string(halo) + " edge texels would draw a halo");
     }
 }
 
 // bullNr.png is bullN.png flipped left to right, texel for texel.
-void caseMirrors() {
+void caseMirrors()
+{
     for (int i = 1; i <= 6; ++i) {
-        std::string a = "bull" + std::to_string(i) + ".png", b = "bull" + std::to_string(i) + "r.png";
+        std::string a = "bull" + std::to_string(i) + ".png",
+                    b = "bull" + std::to_string(i) + "r.png";
         Picture p, q;
-        if (!load(a, p) || !load(b, q)) continue;
+        if (!load(a, p) || !load(b, q))
+            continue;
         if (p.width != q.width || p.height != q.height) {
             fail(b + ": size differs from " + a);
             continue;
@@ -180,21 +213,25 @@ void caseMirrors() {
             for (int x = 0; x < p.width; ++x)
                 for (int c = 0; c < 4; ++c)
                     differ += p.at(x, y)[c] != q.at(p.width - 1 - x, y)[c];
-        if (differ) fail(b + ": not an exact mirror of " + a + " (" + std::to_string(differ) +
-                         " values differ)");
+        if (differ)
+            fail(b + ": not an exact mirror of " + a + " (" + std::to_string(differ)
+                 + " values differ)");
     }
 }
 
-double luma(const unsigned char* t) {
+double luma(const unsigned char* t)
+{
     return (0.2126 * t[0] + 0.7152 * t[1] + 0.0722 * t[2]) / 255.0;
 }
 
 // The play backgrounds swap every 0 to 0.25 s: they must differ, but no
 // region's mean luminance may change by 10% or more; both stay light enough
 // everywhere for the game's black lettering.
-void caseFlicker() {
+void caseFlicker()
+{
     Picture a, b;
-    if (!load("background.png", a) || !load("background2.png", b)) return;
+    if (!load("background.png", a) || !load("background2.png", b))
+        return;
     if (a.width != b.width || a.height != b.height) {
         fail("backgrounds differ in size");
         return;
@@ -218,33 +255,39 @@ void caseFlicker() {
         }
     std::printf("largest region luminance change %.2f%%, darkest region mean luma %.2f\n",
                 worst * 100, darkest);
-    if (worst >= 0.10) fail("backgrounds flicker too much");
-    if (differ == 0) fail("the two backgrounds are identical: nothing flickers");
-    if (darkest < 0.6) fail("a background region is too dark for black lettering");
+    if (worst >= 0.10)
+        fail("backgrounds flicker too much");
+    if (differ == 0)
+        fail("the two backgrounds are identical: nothing flickers");
+    if (darkest < 0.6)
+        fail("a background region is too dark for black lettering");
 }
 
 // Consecutive animation frames really move.
-void caseAnimation() {
-    for (const auto& [stem, count] : std::vector<std::pair<std::string, int>>{{"bull", 6},
-                                                                               {"stump", 5}}) {
+void caseAnimation()
+{
+    for (const auto& [stem, count] :
+         std::vector<std::pair<std::string, int>>{{"bull", 6}, {"stump", 5}}) {
         for (int i = 1; i <= count; ++i) {
             int j = i % count + 1;
             Picture p, q;
-            if (!load(stem + std::to_string(i) + ".png", p) ||
-                !load(stem + std::to_string(j) + ".png", q))
+            if (!load(stem + std::to_string(i) + ".png", p)
+                || !load(stem + std::to_string(j) + ".png", q))
                 continue;
             if (p.rgba == q.rgba)
-                fail(stem + std::to_string(i) + " and " + stem + std::to_string(j) +
-                     " are the same picture");
+                fail(stem + std::to_string(i) + " and " + stem + std::to_string(j)
+                     + " are the same picture");
         }
     }
 }
 
 // Texel of a picture spanning world units [-w/2, w/2] x [-h/2, h/2].
-bool opaqueAt(const Picture& p, double w, double h, double x, double y) {
+bool opaqueAt(const Picture& p, double w, double h, double x, double y)
+{
     int tx = int(std::floor((x / w + 0.5) * p.width));
     int ty = int(std::floor((0.5 - y / h) * p.height));
-    if (tx < 0 || ty < 0 || tx >= p.width || ty >= p.height) return false;
+    if (tx < 0 || ty < 0 || tx >= p.width || ty >= p.height)
+        return false;
     return p.alpha(tx, ty) >= 250;
 }
 
@@ -252,13 +295,15 @@ bool opaqueAt(const Picture& p, double w, double h, double x, double y) {
 // swung by 20 degrees) at x = -10, -8.5, -3, -1.5 (mirrored: +), behind the
 // 30 x 15 body: the belly must hide each leg's top, leave its lower part
 // free, and the head must lead on the far side.
-void caseBullShape() {
+void caseBullShape()
+{
     const double offsets[] = {-10, -8.5, -3, -1.5};
     for (int i = 1; i <= 6; ++i)
         for (int mirrored = 0; mirrored < 2; ++mirrored) {
             std::string name = "bull" + std::to_string(i) + (mirrored ? "r" : "") + ".png";
             Picture p;
-            if (!load(name, p)) continue;
+            if (!load(name, p))
+                continue;
             double s = mirrored ? -1 : 1;
             for (double o : offsets) {
                 // A leg turned by 20 degrees about (o, -6) covers x within
@@ -267,37 +312,42 @@ void caseBullShape() {
                     double reach = (y + 6) * std::tan(20 * 3.14159265358979 / 180) + 0.6;
                     for (double dx = -reach; dx <= reach; dx += 0.25)
                         if (!opaqueAt(p, 30, 15, s * (o + dx), y)) {
-                            fail(name + ": leg at " + std::to_string(s * o) +
-                                 " shows through the body at y " + std::to_string(y));
+                            fail(name + ": leg at " + std::to_string(s * o)
+                                 + " shows through the body at y " + std::to_string(y));
                             y = -99;
                             break;
                         }
                 }
                 if (opaqueAt(p, 30, 15, s * o, -6.6))
-                    fail(name + ": body hides the leg below the belly at " +
-                         std::to_string(s * o));
+                    fail(name + ": body hides the leg below the belly at " + std::to_string(s * o));
             }
             bool head = false;
             for (double y = -4; y <= 4 && !head; y += 0.25)
                 head = opaqueAt(p, 30, 15, s * 12, y);
-            if (!head) fail(name + ": no head out in front at x " + std::to_string(s * 12));
+            if (!head)
+                fail(name + ": no head out in front at x " + std::to_string(s * 12));
         }
 }
 
 // The leg runs the full height of its square, hoof at the bottom, as a
 // narrow limb centred left to right.
-void caseLegShape() {
+void caseLegShape()
+{
     Picture p;
-    if (!load("bullLeg.png", p)) return;
+    if (!load("bullLeg.png", p))
+        return;
     auto span = [&](int y, int& first, int& last) {
         first = p.width, last = -1;
         for (int x = 0; x < p.width; ++x)
-            if (p.alpha(x, y) >= 128) first = std::min(first, x), last = std::max(last, x);
+            if (p.alpha(x, y) >= 128)
+                first = std::min(first, x), last = std::max(last, x);
         return last >= first;
     };
     int first, last;
-    if (!span(3, first, last)) fail("bullLeg.png: the leg does not reach the top");
-    if (!span(p.height - 4, first, last)) fail("bullLeg.png: no hoof at the bottom");
+    if (!span(3, first, last))
+        fail("bullLeg.png: the leg does not reach the top");
+    if (!span(p.height - 4, first, last))
+        fail("bullLeg.png: no hoof at the bottom");
     for (int y = 3; y < p.height - 3; ++y) {
         if (!span(y, first, last)) {
             fail("bullLeg.png: the leg has a gap at row " + std::to_string(y));
@@ -313,28 +363,33 @@ void caseLegShape() {
 }
 
 // One oval link, long side horizontal, open in the middle.
-void caseChainShape() {
+void caseChainShape()
+{
     Picture p;
-    if (!load("chainlink.png", p)) return;
+    if (!load("chainlink.png", p))
+        return;
     int x0 = p.width, x1 = -1, y0 = p.height, y1 = -1;
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x)
             if (p.alpha(x, y) >= 128)
-                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
+                y1 = std::max(y1, y);
     double w = (x1 - x0 + 1) * 3.5 / p.width, h = (y1 - y0 + 1) * 2.0 / p.height;
     if (x1 < 0 || w < 3.0 || h < 1.6 || w / h < 1.4)
         fail("chainlink.png: not a long link filling its 3.5 x 2 square");
-    if (p.alpha(p.width / 2, p.height / 2) != 0) fail("chainlink.png: the link has no hole");
+    if (p.alpha(p.width / 2, p.height / 2) != 0)
+        fail("chainlink.png: the link has no hole");
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const std::map<std::string, std::function<void()>> cases = {
-        {"decode", caseDecode},         {"edges", caseEdges},
-        {"mirrors", caseMirrors},       {"flicker", caseFlicker},
-        {"animation", caseAnimation},   {"bull_shape", caseBullShape},
-        {"leg_shape", caseLegShape},    {"chain_shape", caseChainShape},
+        {"decode", caseDecode},       {"edges", caseEdges},
+        {"mirrors", caseMirrors},     {"flicker", caseFlicker},
+        {"animation", caseAnimation}, {"bull_shape", caseBullShape},
+        {"leg_shape", caseLegShape},  {"chain_shape", caseChainShape},
     };
     if (argc != 3 || !cases.count(argv[2])) {
         std::fprintf(stderr, "usage: %s DATA_DIR CASE\n", argv[0]);
@@ -342,7 +397,8 @@ int main(int argc, char** argv) {
     }
     dataDir = argv[1];
     cases.at(argv[2])();
-    if (failures) return 1;
+    if (failures)
+        return 1;
     std::printf("%s: ok\n", argv[2]);
     return 0;
 }

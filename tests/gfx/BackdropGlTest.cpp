@@ -35,10 +35,14 @@ protected:
     // The middle and a point near each corner of the window.
     static std::vector<Rgb> fieldSamples()
     {
-        return {backPixel(400, 300), backPixel(6, 6), backPixel(793, 6), backPixel(6, 593), backPixel(793, 593)};
+        return {backPixel(400, 300), backPixel(6, 6), backPixel(793, 6), backPixel(6, 593),
+                backPixel(793, 593)};
     }
 
-    static bool enabled(GLenum capability) { return glIsEnabled(capability) == GL_TRUE; }
+    static bool enabled(GLenum capability)
+    {
+        return glIsEnabled(capability) == GL_TRUE;
+    }
 
     static Rgb currentColour()
     {
@@ -56,8 +60,8 @@ TEST_F(BackdropGl, LoadsFourPicturesInOrderAndASecondLoadOnlyResetsThePlayPictur
 {
     loadFrom(dir);
     Backdrop& backdrop = Backdrop::instance();
-    const int lists[] = {backdrop.backgroundList, backdrop.secondBackgroundList, backdrop.titleScreenList,
-                         backdrop.instructionsList};
+    const int lists[] = {backdrop.backgroundList, backdrop.secondBackgroundList,
+                         backdrop.titleScreenList, backdrop.instructionsList};
     int previousTexture = 0;
     for (int list : lists) {
         ASSERT_GE(list, 0);
@@ -163,8 +167,10 @@ TEST_F(BackdropGl, EdgesInEitherOrderDrawTheSameSquare)
     backdrop.drawPlay();
     glFinish();
     std::vector<Rgb> given;
-    for (int x : {windowX(-20) - 2, windowX(-20) + 2, windowX(-5), windowX(10) - 2, windowX(10) + 2}) {
-        for (int y : {windowY(50) - 2, windowY(50) + 2, windowY(40), windowY(30) - 2, windowY(30) + 2}) {
+    for (int x :
+         {windowX(-20) - 2, windowX(-20) + 2, windowX(-5), windowX(10) - 2, windowX(10) + 2}) {
+        for (int y :
+             {windowY(50) - 2, windowY(50) + 2, windowY(40), windowY(30) - 2, windowY(30) + 2}) {
             given.push_back(backPixel(x, y));
         }
     }
@@ -176,8 +182,10 @@ TEST_F(BackdropGl, EdgesInEitherOrderDrawTheSameSquare)
     backdrop.drawPlay();
     glFinish();
     std::size_t i = 0;
-    for (int x : {windowX(-20) - 2, windowX(-20) + 2, windowX(-5), windowX(10) - 2, windowX(10) + 2}) {
-        for (int y : {windowY(50) - 2, windowY(50) + 2, windowY(40), windowY(30) - 2, windowY(30) + 2}) {
+    for (int x :
+         {windowX(-20) - 2, windowX(-20) + 2, windowX(-5), windowX(10) - 2, windowX(10) + 2}) {
+        for (int y :
+             {windowY(50) - 2, windowY(50) + 2, windowY(40), windowY(30) - 2, windowY(30) + 2}) {
             EXPECT_TRUE(near(backPixel(x, y), given[i], 0)) << x << "," << y;
             ++i;
         }

@@ -33,7 +33,11 @@ TEST(BackdropFlicker, SwapsOnlyWhenTheTimerPassesTheInterval)
         std::vector<float> timerAfterEach;
     };
     const Case cases[] = {
-        {"exactlyTheIntervalWaits", 0.25f, 0.0f, {0.125f, 0.125f, 0.125f}, {first, first, second},
+        {"exactlyTheIntervalWaits",
+         0.25f,
+         0.0f,
+         {0.125f, 0.125f, 0.125f},
+         {first, first, second},
          {0.125f, 0.25f, 0.0f}},
         {"zeroIntervalZeroFrameWaits", 0.0f, 0.0f, {0.0f, 0.0f}, {first, first}, {0.0f, 0.0f}},
         {"zeroIntervalAnyTimeSwaps", 0.0f, 0.0f, {0.001f}, {second}, {0.0f}},

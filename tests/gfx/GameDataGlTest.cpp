@@ -45,8 +45,8 @@ TEST(GameDataGl, EverySpriteAndBackdropPictureLoads)
     backdrop.titleScreenList = -1;
     backdrop.instructionsList = -1;
     backdrop.loadPictures();
-    for (int list : {backdrop.backgroundList, backdrop.secondBackgroundList, backdrop.titleScreenList,
-                     backdrop.instructionsList}) {
+    for (int list : {backdrop.backgroundList, backdrop.secondBackgroundList,
+                     backdrop.titleScreenList, backdrop.instructionsList}) {
         expectLoadedPicture(list);
     }
 }

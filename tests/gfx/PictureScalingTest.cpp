@@ -35,8 +35,18 @@ TEST(NextPowerOfTwo, IsTheSmallestPowerOfTwoThatHoldsTheSize)
         unsigned int side;
     };
     const Case cases[] = {
-        {0, 1}, {1, 1}, {2, 2}, {3, 4}, {5, 8}, {63, 64}, {64, 64}, {65, 128}, {129, 256},
-        {0x80000000u, 0x80000000u}, {0x80000001u, 0x80000000u}, {0xffffffffu, 0x80000000u},
+        {0, 1},
+        {1, 1},
+        {2, 2},
+        {3, 4},
+        {5, 8},
+        {63, 64},
+        {64, 64},
+        {65, 128},
+        {129, 256},
+        {0x80000000u, 0x80000000u},
+        {0x80000001u, 0x80000000u},
+        {0xffffffffu, 0x80000000u},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(nextPowerOfTwo(c.size), c.side) << "size " << c.size;
@@ -51,13 +61,14 @@ TEST(TextureSide, NextPowerOfTwoWithinTheLimit)
         int expected;
     };
     const Case cases[] = {
-        {1, 2048, 1},      {2, 2048, 2},       {3, 2048, 4},       {5, 2048, 8},
-        {600, 2048, 1024}, {800, 2048, 1024},  {1024, 2048, 1024}, {1025, 2048, 2048},
-        {3000, 2048, 2048}, {3000, 3000, 2048}, {64, 64, 64},      {65, 64, 64},
-        {0, 2048, 1},      {5, 1, 1},          {5, 0, 1},          {1 << 30, 0x7fffffff, 1 << 30},
+        {1, 2048, 1},       {2, 2048, 2},       {3, 2048, 4},       {5, 2048, 8},
+        {600, 2048, 1024},  {800, 2048, 1024},  {1024, 2048, 1024}, {1025, 2048, 2048},
+        {3000, 2048, 2048}, {3000, 3000, 2048}, {64, 64, 64},       {65, 64, 64},
+        {0, 2048, 1},       {5, 1, 1},          {5, 0, 1},          {1 << 30, 0x7fffffff, 1 << 30},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(textureSide(c.side, c.maxTextureSize), c.expected) << c.side << " within " << c.maxTextureSize;
+        EXPECT_EQ(textureSide(c.side, c.maxTextureSize), c.expected)
+            << c.side << " within " << c.maxTextureSize;
     }
 }
 
@@ -89,7 +100,8 @@ TEST(ResizePicture, GrowsByInterpolatingAndKeepsTheEdges)
 
 TEST(ResizePicture, ShrinksByAveragingAreas)
 {
-    EXPECT_EQ(reds(resizePicture(greyRow({0, 100, 200, 250}, 4, 1), 2, 1)), (std::vector<int>{50, 225}));
+    EXPECT_EQ(reds(resizePicture(greyRow({0, 100, 200, 250}, 4, 1), 2, 1)),
+              (std::vector<int>{50, 225}));
     // 3 -> 2: the middle pixel is split between both.
     EXPECT_EQ(reds(resizePicture(greyRow({0, 90, 180}, 3, 1), 2, 1)), (std::vector<int>{30, 150}));
 }
@@ -127,5 +139,6 @@ TEST(HalvePicture, AveragesEachChannelOnItsOwn)
     picture.channels = 4;
     picture.pixels = {255, 0, 10, 0, 0, 255, 20, 255};
     Picture half = halvePicture(picture);
-    EXPECT_EQ(std::vector<int>(half.pixels.begin(), half.pixels.end()), (std::vector<int>{128, 128, 15, 128}));
+    EXPECT_EQ(std::vector<int>(half.pixels.begin(), half.pixels.end()),
+              (std::vector<int>{128, 128, 15, 128}));
 }

@@ -35,7 +35,8 @@ std::vector<unsigned char> goodPng()
 // file must be refused at once, without memory being taken for that chunk.
 std::vector<unsigned char> lyingTextChunk(std::vector<unsigned char> png)
 {
-    const unsigned char chunk[] = {0x41, 0x00, 0x00, 0x25, 't', 'E', 'X', 't', 'd', 'a', 't', 'e', 0};
+    const unsigned char chunk[] = {0x41, 0x00, 0x00, 0x25, 't', 'E', 'X',
+                                   't',  'd',  'a',  't',  'e', 0};
     png.insert(png.begin() + findChunk(png, "IEND"), std::begin(chunk), std::end(chunk));
     return png;
 }
@@ -142,7 +143,10 @@ TEST(PngDecoder, RefusesAbsurdSizesFromTheHeader)
         uint32_t width;
         uint32_t height;
     };
-    const Case cases[] = {{100000, 100000}, {maxPictureSide + 1, 1}, {1, maxPictureSide + 1}, {8000, 8000},
+    const Case cases[] = {{100000, 100000},
+                          {maxPictureSide + 1, 1},
+                          {1, maxPictureSide + 1},
+                          {8000, 8000},
                           {0x7fffffff, 0x7fffffff}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -216,10 +220,14 @@ struct ReadCount {
         return count;
     }
 
-    long long since(const ReadCount& start) const { return before - start.before - start.own; }
+    long long since(const ReadCount& start) const
+    {
+        return before - start.before - start.own;
+    }
 };
 
-std::vector<unsigned char> withHeaderByte(std::vector<unsigned char> png, std::size_t at, unsigned char value)
+std::vector<unsigned char> withHeaderByte(std::vector<unsigned char> png, std::size_t at,
+                                          unsigned char value)
 {
     png[at] = value;
     return png;

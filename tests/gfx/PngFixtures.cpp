@@ -30,8 +30,7 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length)
 }
 
 void flushNothing(png_structp)
-{
-}
+{ }
 
 std::vector<png_byte> packRow(const PngRecipe& recipe, int y)
 {
@@ -67,8 +66,8 @@ uint32_t crc32Of(const unsigned char* bytes, std::size_t length)
 
 uint32_t readBigEndian(const std::vector<unsigned char>& bytes, std::size_t at)
 {
-    return (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) | (uint32_t(bytes[at + 2]) << 8) |
-           uint32_t(bytes[at + 3]);
+    return (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16)
+           | (uint32_t(bytes[at + 2]) << 8) | uint32_t(bytes[at + 3]);
 }
 
 void putBigEndian(std::vector<unsigned char>& bytes, std::size_t at, uint32_t value)
@@ -78,7 +77,8 @@ void putBigEndian(std::vector<unsigned char>& bytes, std::size_t at, uint32_t va
     }
 }
 
-void appendChunk(std::vector<unsigned char>& png, const char* type, const std::vector<unsigned char>& data)
+void appendChunk(std::vector<unsigned char>& png, const char* type,
+                 const std::vector<unsigned char>& data)
 {
     std::size_t at = png.size();
     png.resize(at + 12 + data.size());
@@ -109,13 +109,14 @@ std::vector<unsigned char> encodePng(const PngRecipe& recipe)
     }
     png_set_write_fn(png, &out, appendBytes, flushNothing);
     png_set_IHDR(png, info, recipe.width, recipe.height, recipe.bitDepth, recipe.colorType,
-                 recipe.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+                 recipe.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (!recipe.palette.empty()) {
         png_set_PLTE(png, info, recipe.palette.data(), static_cast<int>(recipe.palette.size()));
     }
     if (!recipe.paletteAlpha.empty()) {
-        png_set_tRNS(png, info, recipe.paletteAlpha.data(), static_cast<int>(recipe.paletteAlpha.size()), nullptr);
+        png_set_tRNS(png, info, recipe.paletteAlpha.data(),
+                     static_cast<int>(recipe.paletteAlpha.size()), nullptr);
     }
     if (recipe.hasTransparentColour) {
         png_color_16 colour = recipe.transparentColour;
@@ -199,12 +200,14 @@ ScratchDir::~ScratchDir()
     std::filesystem::remove_all(root, ignored);
 }
 
-std::string ScratchDir::write(const std::string& name, const std::vector<unsigned char>& bytes) const
+std::string ScratchDir::write(const std::string& name,
+                              const std::vector<unsigned char>& bytes) const
 {
     std::string file = path(name);
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return file;
 }
 

@@ -46,7 +46,10 @@ public:
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
 
-    std::string path(const std::string& name) const { return root + "/" + name; }
+    std::string path(const std::string& name) const
+    {
+        return root + "/" + name;
+    }
     std::string write(const std::string& name, const std::vector<unsigned char>& bytes) const;
     std::string makeDir(const std::string& name) const;
 

@@ -43,7 +43,10 @@ int load(const std::string& path)
 
 class QuadListGl : public testing::Test {
 protected:
-    void SetUp() override { openGameWindow(); }
+    void SetUp() override
+    {
+        openGameWindow();
+    }
     ScratchDir dir;
 };
 }
@@ -64,11 +67,16 @@ TEST_F(QuadListGl, CoversTheRectangleUprightAndNotMirrored)
         int insideX, insideY, outsideX, outsideY;
     };
     const Edge edges[] = {
-        {162, 280, 157, 280}, {477, 280, 482, 280}, {320, 162, 320, 157}, {320, 397, 320, 402},
+        {162, 280, 157, 280},
+        {477, 280, 482, 280},
+        {320, 162, 320, 157},
+        {320, 397, 320, 402},
     };
     for (const Edge& e : edges) {
-        EXPECT_FALSE(near(backPixel(e.insideX, e.insideY), white, 30)) << e.insideX << "," << e.insideY;
-        EXPECT_TRUE(near(backPixel(e.outsideX, e.outsideY), white, 0)) << e.outsideX << "," << e.outsideY;
+        EXPECT_FALSE(near(backPixel(e.insideX, e.insideY), white, 30))
+            << e.insideX << "," << e.insideY;
+        EXPECT_TRUE(near(backPixel(e.outsideX, e.outsideY), white, 0))
+            << e.outsideX << "," << e.outsideY;
     }
 }
 
@@ -198,7 +206,8 @@ TEST_F(QuadListGl, TextureSizeFormatAndContentForEveryPictureKind)
         EXPECT_EQ(size.width, width);
         EXPECT_EQ(size.height, height);
         bool alpha = c.channels == 4;
-        EXPECT_EQ(textureLevelParameter(texture, 0, GL_TEXTURE_INTERNAL_FORMAT), alpha ? GL_RGBA8 : GL_RGB8);
+        EXPECT_EQ(textureLevelParameter(texture, 0, GL_TEXTURE_INTERNAL_FORMAT),
+                  alpha ? GL_RGBA8 : GL_RGB8);
         EXPECT_EQ(textureLevelParameter(texture, 0, GL_TEXTURE_ALPHA_SIZE) > 0, alpha);
         EXPECT_GT(textureLevelParameter(texture, 0, GL_TEXTURE_RED_SIZE), 0);
 
@@ -220,8 +229,8 @@ TEST_F(QuadListGl, FullMipmapChainByAveraging)
     recipe.width = 4;
     recipe.height = 2;
     recipe.colorType = PNG_COLOR_TYPE_RGB_ALPHA;
-    recipe.samples = {0,  0,  0,  0,   4,  40, 100, 255, 8, 80, 200, 255, 12, 120, 0,   255,
-                    16, 160, 8, 255, 20, 200, 4,  0,   0, 0,  0,   0,   2,  2,   250, 255};
+    recipe.samples = {0,  0,   0, 0,   4,  40,  100, 255, 8, 80, 200, 255, 12, 120, 0,   255,
+                      16, 160, 8, 255, 20, 200, 4,   0,   0, 0,  0,   0,   2,  2,   250, 255};
     int texture = -1;
     load(dir.write("mip.png", encodePng(recipe)), texture);
     ASSERT_GT(texture, 0);

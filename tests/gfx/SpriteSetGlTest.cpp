@@ -28,7 +28,8 @@ std::vector<int> handlesInOrder(const SpriteSet& set)
 {
     std::vector<int> handles = {set.chainLink};
     handles.insert(handles.end(), std::begin(set.bullFrames), std::end(set.bullFrames));
-    handles.insert(handles.end(), std::begin(set.bullFramesMirrored), std::end(set.bullFramesMirrored));
+    handles.insert(handles.end(), std::begin(set.bullFramesMirrored),
+                   std::end(set.bullFramesMirrored));
     handles.insert(handles.end(), std::begin(set.stumpFrames), std::end(set.stumpFrames));
     handles.push_back(set.bullLeg);
     return handles;

@@ -30,15 +30,20 @@ TEST(Buttons, TransitionTable)
         bool clears;
     };
     const Case cases[] = {
-        {"press on title shows instructions", Title, GLUT_LEFT_BUTTON, GLUT_DOWN, Instructions, false},
+        {"press on title shows instructions", Title, GLUT_LEFT_BUTTON, GLUT_DOWN, Instructions,
+         false},
         {"any button counts", Title, GLUT_RIGHT_BUTTON, GLUT_DOWN, Instructions, false},
         {"release on title does nothing", Title, GLUT_LEFT_BUTTON, GLUT_UP, Title, false},
-        {"press on instructions starts play", Instructions, GLUT_MIDDLE_BUTTON, GLUT_DOWN, Playing, true},
-        {"release on instructions does nothing", Instructions, GLUT_LEFT_BUTTON, GLUT_UP, Instructions, false},
+        {"press on instructions starts play", Instructions, GLUT_MIDDLE_BUTTON, GLUT_DOWN, Playing,
+         true},
+        {"release on instructions does nothing", Instructions, GLUT_LEFT_BUTTON, GLUT_UP,
+         Instructions, false},
         {"press in play does nothing", Playing, GLUT_LEFT_BUTTON, GLUT_DOWN, Playing, false},
         {"release in play does nothing", Playing, GLUT_LEFT_BUTTON, GLUT_UP, Playing, false},
-        {"press during the banner does nothing", LevelComplete, GLUT_LEFT_BUTTON, GLUT_DOWN, LevelComplete, false},
-        {"release during the banner does nothing", LevelComplete, GLUT_LEFT_BUTTON, GLUT_UP, LevelComplete, false},
+        {"press during the banner does nothing", LevelComplete, GLUT_LEFT_BUTTON, GLUT_DOWN,
+         LevelComplete, false},
+        {"release during the banner does nothing", LevelComplete, GLUT_LEFT_BUTTON, GLUT_UP,
+         LevelComplete, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

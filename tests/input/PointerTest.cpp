@@ -18,13 +18,8 @@ TEST(Pointer, IsClampedIntoTheWindowAndMappedToTheField)
         float worldX, worldY;
     };
     const Case cases[] = {
-        {400, 300, 0, 37.5f},
-        {0, 0, -50, 75},
-        {800, 600, 50, 0},
-        {-20, 700, -50, 0},
-        {900, -5, 50, 75},
-        {800.5, 300, 50, 37.5f},
-        {-0.5, 600.25, -50, 0},
+        {400, 300, 0, 37.5f}, {0, 0, -50, 75},         {800, 600, 50, 0},      {-20, 700, -50, 0},
+        {900, -5, 50, 75},    {800.5, 300, 50, 37.5f}, {-0.5, 600.25, -50, 0},
     };
     for (const Case& c : cases) {
         Mouse::instance().setPointer(c.px, c.py);

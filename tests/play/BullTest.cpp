@@ -54,7 +54,7 @@ struct ScheduleCase {
     int ordinaryDashes;
 };
 
-class SpeedSchedule : public PlayFixture, public testing::WithParamInterface<ScheduleCase> {};
+class SpeedSchedule : public PlayFixture, public testing::WithParamInterface<ScheduleCase> { };
 
 TEST_P(SpeedSchedule, TenFasterEachDashUntilTheEscapeAtTwoHundred)
 {
@@ -89,8 +89,9 @@ TEST_P(SpeedSchedule, TenFasterEachDashUntilTheEscapeAtTwoHundred)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SpeedSchedule,
-                         testing::Values(ScheduleCase{0, 17}, ScheduleCase{3, 14}, ScheduleCase{16, 1},
-                                         ScheduleCase{17, 0}, ScheduleCase{25, 0}),
+                         testing::Values(ScheduleCase{0, 17}, ScheduleCase{3, 14},
+                                         ScheduleCase{16, 1}, ScheduleCase{17, 0},
+                                         ScheduleCase{25, 0}),
                          [](const testing::TestParamInfo<ScheduleCase>& info) {
                              return "AfterRoped" + std::to_string(info.param.roped);
                          });
@@ -166,7 +167,7 @@ struct MoveCase {
     float fraction;
 };
 
-class DashMovement : public PlayFixture, public testing::WithParamInterface<MoveCase> {};
+class DashMovement : public PlayFixture, public testing::WithParamInterface<MoveCase> { };
 
 TEST_P(DashMovement, StandsOnTheLineAtTheFractionOfTheWay)
 {
@@ -220,8 +221,10 @@ struct HitCase {
 
 TEST_F(BullTest, HitPointByPoseAndHeading)
 {
-    const HitCase cases[] = {{false, false, {13, 28}}, {false, true, {7, 28}},
-                             {true, false, {7, 32}}, {true, true, {13, 32}}};
+    const HitCase cases[] = {{false, false, {13, 28}},
+                             {false, true, {7, 28}},
+                             {true, false, {7, 32}},
+                             {true, true, {13, 32}}};
     Bull bull(10, 30);
     for (const HitCase& c : cases) {
         bull.roped = c.roped;

@@ -20,7 +20,7 @@ struct LayoutCase {
     std::vector<Point> links;
 };
 
-class LinkPlacement : public testing::TestWithParam<LayoutCase> {};
+class LinkPlacement : public testing::TestWithParam<LayoutCase> { };
 
 TEST_P(LinkPlacement, LinksFromEndTwoTowardsEndOne)
 {
@@ -38,14 +38,17 @@ INSTANTIATE_TEST_SUITE_P(
     Ropes, LinkPlacement,
     testing::Values(
         LayoutCase{"FlatTowardsRight", {10, 20}, {3, 20}, 0, {{3, 20}, {5, 20}, {7, 20}, {9, 20}}},
-        LayoutCase{"FlatTowardsLeft", {-10, 20}, {-3, 20}, 0,
-                   {{-3, 20}, {-5, 20}, {-7, 20}, {-9, 20}}},
+        LayoutCase{
+            "FlatTowardsLeft", {-10, 20}, {-3, 20}, 0, {{-3, 20}, {-5, 20}, {-7, 20}, {-9, 20}}},
         // Never a link on end 1 itself after the first.
         LayoutCase{"FlatExactlyFourUnits", {4, 20}, {0, 20}, 0, {{0, 20}, {2, 20}}},
         LayoutCase{"FlatExactlyFourUnitsLeft", {-4, 20}, {0, 20}, 0, {{0, 20}, {-2, 20}}},
         LayoutCase{"ShorterThanTwoAlongX", {1.5f, 20.5f}, {0, 20}, std::atan(1 / 3.0f), {{0, 20}}},
         LayoutCase{"ShorterThanTwoAlongY", {0.5f, 18.125f}, {0, 20}, std::atan(-3.75f), {{0, 20}}},
-        LayoutCase{"SlopedTowardsRight", {8, 14}, {0, 10}, std::atan(0.5f),
+        LayoutCase{"SlopedTowardsRight",
+                   {8, 14},
+                   {0, 10},
+                   std::atan(0.5f),
                    {{0, 10}, {2, 11}, {4, 12}, {6, 13}}},
         // |dy| = |dx| goes along y.
         LayoutCase{"DiagonalUp", {6, 16}, {0, 10}, pi / 4, {{0, 10}, {2, 12}, {4, 14}}},

@@ -44,7 +44,7 @@ TEST_F(DrawTest, StumpIsAnEightUnitSquareShowingItsFrame)
     EXPECT_EQ(drawn[0].tag, StumpFrameTag + 0);
 }
 
-class LinkDrawing : public DrawTest, public testing::WithParamInterface<float> {};
+class LinkDrawing : public DrawTest, public testing::WithParamInterface<float> { };
 
 TEST_P(LinkDrawing, LongSideAlongTheRope)
 {
@@ -52,8 +52,9 @@ TEST_P(LinkDrawing, LongSideAlongTheRope)
     std::vector<DrawnSprite> drawn = captureSprites([&] { drawLink(5, 30, angle); });
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].tag, ChainLinkTag);
-    expectCorners(drawn[0],
-                  Placement().translate(5, 30).rotate(angle * 180 / pi).scale(3.5f, 2).unitSquareCorners());
+    expectCorners(
+        drawn[0],
+        Placement().translate(5, 30).rotate(angle * 180 / pi).scale(3.5f, 2).unitSquareCorners());
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, LinkDrawing, testing::Values(0.0f, pi / 2, -pi / 2, pi / 4, 0.3f));
@@ -64,7 +65,7 @@ struct RopeCase {
     Point freeEnd;
 };
 
-class RopeDrawing : public DrawTest, public testing::WithParamInterface<RopeCase> {};
+class RopeDrawing : public DrawTest, public testing::WithParamInterface<RopeCase> { };
 
 TEST_P(RopeDrawing, OneLinkForEachPlaceLaidOut)
 {
@@ -90,14 +91,15 @@ TEST_P(RopeDrawing, OneLinkForEachPlaceLaidOut)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ropes, RopeDrawing,
-    testing::Values(RopeCase{"Flat", {10, 30}, {0, 30}},
-                    RopeCase{"Sloped", {-20, 10}, {5, 40}},
-                    RopeCase{"StraightAboveTheStump", {0, 30}, {0, 40}},
-                    RopeCase{"StraightBelowTheStump", {12, 30}, {12, 21.5f}},
-                    RopeCase{"OnTheStump", {0, 30}, {0, 30}}),
-    [](const testing::TestParamInfo<RopeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ropes, RopeDrawing,
+                         testing::Values(RopeCase{"Flat", {10, 30}, {0, 30}},
+                                         RopeCase{"Sloped", {-20, 10}, {5, 40}},
+                                         RopeCase{"StraightAboveTheStump", {0, 30}, {0, 40}},
+                                         RopeCase{"StraightBelowTheStump", {12, 30}, {12, 21.5f}},
+                                         RopeCase{"OnTheStump", {0, 30}, {0, 30}}),
+                         [](const testing::TestParamInfo<RopeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(DrawTest, RopeWithoutAFreeEndIsNotDrawn)
 {
@@ -131,7 +133,7 @@ struct PoseCase {
     bool roped;
 };
 
-class BullDrawing : public DrawTest, public testing::WithParamInterface<PoseCase> {};
+class BullDrawing : public DrawTest, public testing::WithParamInterface<PoseCase> { };
 
 TEST_P(BullDrawing, FourLegsThenTheBodyMirroredAndTurnedByPose)
 {
@@ -153,26 +155,26 @@ TEST_P(BullDrawing, FourLegsThenTheBodyMirroredAndTurnedByPose)
         EXPECT_EQ(drawn[leg].tag, BullLegTag);
         Placement placement;
         placement.translate(-4, 30).rotate(c.roped ? 180 : 0);
-        placement.translate(c.facingLeft ? -offsets[leg] : offsets[leg], -6).scale(10, 10).rotate(swings[leg]);
+        placement.translate(c.facingLeft ? -offsets[leg] : offsets[leg], -6)
+            .scale(10, 10)
+            .rotate(swings[leg]);
         expectCorners(drawn[leg], placement.unitSquareCorners());
     }
     EXPECT_EQ(drawn[4].tag, (c.facingLeft ? BullMirroredFrameTag : BullFrameTag) + 2);
-    expectCorners(drawn[4],
-                  Placement().translate(-4, 30).rotate(c.roped ? 180 : 0).scale(30, 15).unitSquareCorners());
+    expectCorners(
+        drawn[4],
+        Placement().translate(-4, 30).rotate(c.roped ? 180 : 0).scale(30, 15).unitSquareCorners());
 
     // Each pair swings one degree after being drawn.
     EXPECT_EQ(bull.swingA, 6);
     EXPECT_EQ(bull.swingB, -4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Poses, BullDrawing,
-                         testing::Values(PoseCase{"Running", false, false},
-                                         PoseCase{"RunningLeft", true, false},
-                                         PoseCase{"Roped", false, true},
-                                         PoseCase{"RopedFacingLeft", true, true}),
-                         [](const testing::TestParamInfo<PoseCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Poses, BullDrawing,
+    testing::Values(PoseCase{"Running", false, false}, PoseCase{"RunningLeft", true, false},
+                    PoseCase{"Roped", false, true}, PoseCase{"RopedFacingLeft", true, true}),
+    [](const testing::TestParamInfo<PoseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DrawTest, LegsSwingAcrossFortyDegreesInFortyFrames)
 {

@@ -19,10 +19,13 @@ struct Target : Lassoable {
     void onCircled() override
     {
         ++circled;
-        allSidesSeenWhenCircled = allSidesSeenWhenCircled && detector->sawLeft && detector->sawRight &&
-                                  detector->sawBelow && detector->sawAbove;
+        allSidesSeenWhenCircled = allSidesSeenWhenCircled && detector->sawLeft && detector->sawRight
+                                  && detector->sawBelow && detector->sawAbove;
     }
-    Point hitPoint() override { return {0, 30}; }
+    Point hitPoint() override
+    {
+        return {0, 30};
+    }
 };
 
 struct Event {
@@ -51,7 +54,7 @@ struct PathCase {
     bool sides[4];
 };
 
-class PointerPath : public testing::TestWithParam<PathCase> {};
+class PointerPath : public testing::TestWithParam<PathCase> { };
 
 TEST_P(PointerPath, CirclesAndSidesLeft)
 {
@@ -76,52 +79,71 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"QuickCircle", {left, below, right, above}, 1, {false, false, false, false}},
         PathCase{"AnyOrder", {above, right, below, left}, 1, {false, false, false, false}},
         PathCase{"NextCircleNeedsAllFourSidesAgain",
-                 {left, below, right, above, left, below, right}, 1, {true, true, true, false}},
+                 {left, below, right, above, left, below, right},
+                 1,
+                 {true, true, true, false}},
         PathCase{"TwoCirclesInOneWindow",
-                 {left, below, right, above, left, below, right, above}, 2,
+                 {left, below, right, above, left, below, right, above},
+                 2,
                  {false, false, false, false}},
         PathCase{"UpperEdgeOfHorizontalBand",
-                 {{-5, 32, 0.01f}, below, right, above}, 0, {false, true, true, true}},
+                 {{-5, 32, 0.01f}, below, right, above},
+                 0,
+                 {false, true, true, true}},
         PathCase{"LowerEdgeOfHorizontalBand",
-                 {{-5, 28, 0.01f}, below, right, above}, 0, {false, true, true, true}},
+                 {{-5, 28, 0.01f}, below, right, above},
+                 0,
+                 {false, true, true, true}},
         PathCase{"EdgeOfVerticalBand",
-                 {left, below, right, {2, 35, 0.01f}, {-2, 35, 0.01f}}, 0,
+                 {left, below, right, {2, 35, 0.01f}, {-2, 35, 0.01f}},
+                 0,
                  {true, true, true, false}},
         PathCase{"EdgeOfDeadSquare",
-                 {{-2, 30, 0.01f}, {2, 30, 0.01f}, {0, 28, 0.01f}, {0, 32, 0.01f}}, 0,
+                 {{-2, 30, 0.01f}, {2, 30, 0.01f}, {0, 28, 0.01f}, {0, 32, 0.01f}},
+                 0,
                  {false, false, false, false}},
         PathCase{"InsideDeadSquare",
-                 {left, below, right, {0, 30, 0.01f}, {1.5f, 31.5f, 0.01f}}, 0,
+                 {left, below, right, {0, 30, 0.01f}, {1.5f, 31.5f, 0.01f}},
+                 0,
                  {true, true, true, false}},
         PathCase{"CornersCountForNothing",
-                 {{-5, 35, 0.01f}, {5, 35, 0.01f}, {5, 25, 0.01f}, {-5, 25, 0.01f}}, 0,
+                 {{-5, 35, 0.01f}, {5, 35, 0.01f}, {5, 25, 0.01f}, {-5, 25, 0.01f}},
+                 0,
                  {false, false, false, false}},
         // From above-left straight to below-left: no event inside the band.
         PathCase{"JumpOverTheLeftBand",
-                 {above, {-5, 35, 0.01f}, {-5, 25, 0.01f}, below, right}, 0,
+                 {above, {-5, 35, 0.01f}, {-5, 25, 0.01f}, below, right},
+                 0,
                  {false, true, true, true}},
         // 0.2 s run out on the event that would have been the fourth side:
         // the window is cleared first, so only that side is kept.
         PathCase{"ExpiryOnTheFourthSide",
-                 {at(left, 0.06f), at(below, 0.06f), at(right, 0.06f), at(above, 0.06f)}, 0,
+                 {at(left, 0.06f), at(below, 0.06f), at(right, 0.06f), at(above, 0.06f)},
+                 0,
                  {false, false, false, true}},
         // Run down to exactly 0 is expired too.
         PathCase{"WindowUsedUpExactly",
-                 {at(left, 0.1f), at(below, 0.1f), at(right, 0), at(above, 0)}, 0,
+                 {at(left, 0.1f), at(below, 0.1f), at(right, 0), at(above, 0)},
+                 0,
                  {false, true, true, true}},
         // Eight motions in frames of 30 ms each use 0.24 s: too slow ...
         PathCase{"ManyEventsPerFrameUseTheWindowUp",
                  {at(left, 0.03f), at({-4, 34, 0}, 0.03f), at(above, 0.03f), at({4, 34, 0}, 0.03f),
-                  at(right, 0.03f), at({4, 26, 0}, 0.03f), at(below, 0.03f), at({-4, 26, 0}, 0.03f)},
-                 0, {false, false, true, false}},
+                  at(right, 0.03f), at({4, 26, 0}, 0.03f), at(below, 0.03f),
+                  at({-4, 26, 0}, 0.03f)},
+                 0,
+                 {false, false, true, false}},
         // ... in frames of 20 ms the same path takes 0.16 s and counts.
         PathCase{"SamePathInShorterFrames",
                  {at(left, 0.02f), at({-4, 34, 0}, 0.02f), at(above, 0.02f), at({4, 34, 0}, 0.02f),
-                  at(right, 0.02f), at({4, 26, 0}, 0.02f), at(below, 0.02f), at({-4, 26, 0}, 0.02f)},
-                 1, {false, false, false, false}},
+                  at(right, 0.02f), at({4, 26, 0}, 0.02f), at(below, 0.02f),
+                  at({-4, 26, 0}, 0.02f)},
+                 1,
+                 {false, false, false, false}},
         // No frame time passes between events while nothing is drawn.
         PathCase{"EventsInAStillFrameCostNothing",
-                 {at(left, 0.19f), at(below, 0), at(right, 0), at(above, 0)}, 1,
+                 {at(left, 0.19f), at(below, 0), at(right, 0), at(above, 0)},
+                 1,
                  {false, false, false, false}}),
     [](const testing::TestParamInfo<PathCase>& info) { return info.param.name; });
 
@@ -177,7 +199,7 @@ struct MovedCase {
     bool LassoDetector::*side;
 };
 
-class ObjectMoved : public testing::TestWithParam<MovedCase> {};
+class ObjectMoved : public testing::TestWithParam<MovedCase> { };
 
 TEST_P(ObjectMoved, ClearsTheSideAtTheNextEvent)
 {

@@ -9,8 +9,14 @@
 
 class PlayFixture : public testing::Test {
 protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
+    void SetUp() override
+    {
+        reset();
+    }
+    void TearDown() override
+    {
+        reset();
+    }
 
     static void reset()
     {
@@ -25,7 +31,14 @@ struct Post : Lassoable {
     Point at{0, 0};
     int circled = 0;
 
-    explicit Post(Point at) : at(at) {}
-    void onCircled() override { ++circled; }
-    Point hitPoint() override { return at; }
+    explicit Post(Point at) : at(at)
+    { }
+    void onCircled() override
+    {
+        ++circled;
+    }
+    Point hitPoint() override
+    {
+        return at;
+    }
 };

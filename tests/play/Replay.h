@@ -15,7 +15,7 @@ enum ReplayInput {
 struct ReplayEvent {
     int ms;  // handled before the first frame at or after this time
     ReplayInput input;
-    int x;   // window pixels, origin top-left
+    int x;  // window pixels, origin top-left
     int y;
 };
 
@@ -23,7 +23,7 @@ struct Replay {
     unsigned seed;  // what start-up would take from the wall clock
     int frameMs;
     std::vector<ReplayEvent> events;
-    int endMs;      // the last frame is displayed at or before this time
+    int endMs;  // the last frame is displayed at or before this time
 };
 
 // Needs the game started up once in the process; each replay starts the game

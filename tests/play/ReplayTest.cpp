@@ -88,7 +88,8 @@ rope (-34.00, 38.00) to (-34.00, 42.00)
 stump (-34.00, 38.00)
 bull (-6.44, 50.42)
 )"},
-    {"stump and bull circled by the same events", {5996, 16, circleBullOnStump, 208},
+    {"stump and bull circled by the same events",
+     {5996, 16, circleBullOnStump, 208},
      R"(screen LevelComplete
 roped 1
 rope (12.00, 39.00) to (15.00, 41.00)

@@ -137,7 +137,8 @@ Placement& Placement::scale(float x, float y)
 std::vector<Point> Placement::unitSquareCorners() const
 {
     std::vector<Point> corners;
-    for (Point p : {Point{-0.5f, -0.5f}, Point{0.5f, -0.5f}, Point{0.5f, 0.5f}, Point{-0.5f, 0.5f}}) {
+    for (Point p :
+         {Point{-0.5f, -0.5f}, Point{0.5f, -0.5f}, Point{0.5f, 0.5f}, Point{-0.5f, 0.5f}}) {
         corners.push_back({a * p.x + c * p.y + e, b * p.x + d * p.y + f});
     }
     return corners;
@@ -149,7 +150,8 @@ void expectCorners(const DrawnSprite& drawn, const std::vector<Point>& expected)
     for (const Point& want : expected) {
         bool found = false;
         for (const Point& got : drawn.corners) {
-            found = found || (std::fabs(got.x - want.x) < 0.01f && std::fabs(got.y - want.y) < 0.01f);
+            found =
+                found || (std::fabs(got.x - want.x) < 0.01f && std::fabs(got.y - want.y) < 0.01f);
         }
         EXPECT_TRUE(found) << "sprite tag " << drawn.tag << ": no corner at (" << want.x << ", "
                            << want.y << ")";

@@ -68,7 +68,7 @@ struct AnimationCase {
     int indexAfter;
 };
 
-class StumpAnimation : public PlayFixture, public testing::WithParamInterface<AnimationCase> {};
+class StumpAnimation : public PlayFixture, public testing::WithParamInterface<AnimationCase> { };
 
 TEST_P(StumpAnimation, OneFrameAtMostPerCall)
 {

@@ -21,13 +21,15 @@ const std::string tune = std::string(STAMPEDO_TEST_DIR) + "/sound/fixtures/tones
 std::vector<unsigned char> fileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in),
+                                      std::istreambuf_iterator<char>());
 }
 
 void writeFile(const std::string& path, const std::vector<unsigned char>& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 // Left channel of 16-bit stereo.
@@ -86,7 +88,8 @@ TEST(Mp3Stream, NoDamageMakesTheDecoderPrint)
 {
     const std::vector<unsigned char> clean = fileBytes(tune);
     ASSERT_GT(clean.size(), 4000u);
-    const std::string path = testing::TempDir() + "stampedo-" + std::to_string(getpid()) + "-damaged.mp3";
+    const std::string path =
+        testing::TempDir() + "stampedo-" + std::to_string(getpid()) + "-damaged.mp3";
     std::mt19937 random(2026);
     auto below = [&](size_t n) { return static_cast<size_t>(random() % n); };
     int opened = 0;
@@ -112,7 +115,8 @@ TEST(Mp3Stream, NoDamageMakesTheDecoderPrint)
         default: {  // a piece taken out
             size_t at = below(bytes.size());
             bytes.erase(bytes.begin() + static_cast<long>(at),
-                        bytes.begin() + static_cast<long>(std::min(bytes.size(), at + below(2000))));
+                        bytes.begin()
+                            + static_cast<long>(std::min(bytes.size(), at + below(2000))));
             break;
         }
         }

@@ -55,7 +55,7 @@ std::string readFile(const std::string& path, size_t limit = 1 << 16, long from 
 
 long fileSize(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     return stat(path.c_str(), &info) == 0 ? static_cast<long>(info.st_size) : 0;
 }
 
@@ -100,7 +100,8 @@ const long recordingBytes = 4 * 1024 * 1024;
 void recordEnough(const std::string& recording, long from = 0)
 {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (fileSize(recording) < from + recordingBytes && std::chrono::steady_clock::now() < deadline) {
+    while (fileSize(recording) < from + recordingBytes
+           && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     Mix_CloseAudio();
@@ -114,8 +115,8 @@ std::vector<int> leftChannel(const std::string& recording, long from = 0)
     std::string bytes = readFile(recording, recordingBytes, from);
     std::vector<int> left;
     for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
-        left.push_back(static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) |
-                                            static_cast<uint8_t>(bytes[at + 1]) << 8));
+        left.push_back(static_cast<int16_t>(static_cast<uint8_t>(bytes[at])
+                                            | static_cast<uint8_t>(bytes[at + 1]) << 8));
     }
     return left;
 }
@@ -185,7 +186,8 @@ TEST(Music, PlaysTheFileOverAndOverAtItsLength)
         bool low = i % 2 == 0;
         EXPECT_NEAR(tones[i].hertz, low ? 440 : 1320, 25);
         if (!low) {
-            EXPECT_NEAR(static_cast<double>(tones[i].start - tones[i - 1].start), highToneOffset, 30);
+            EXPECT_NEAR(static_cast<double>(tones[i].start - tones[i - 1].start), highToneOffset,
+                        30);
         }
     }
     // The loop length is the fixture's, the same every time round.
@@ -193,7 +195,8 @@ TEST(Music, PlaysTheFileOverAndOverAtItsLength)
     EXPECT_GE(period, static_cast<size_t>(fixtureSamples));
     EXPECT_LE(period, static_cast<size_t>(fixtureSamples + paddingAllowance));
     for (size_t i = 4; i < 12; i += 2) {
-        EXPECT_NEAR(static_cast<double>(tones[i].start - tones[i - 2].start), static_cast<double>(period), 2);
+        EXPECT_NEAR(static_cast<double>(tones[i].start - tones[i - 2].start),
+                    static_cast<double>(period), 2);
     }
 }
 
@@ -237,7 +240,7 @@ TEST(Music, PlayingAgainFreesTheFirstStreamAndCtrlCStillWorks)
         EXPECT_FALSE(BASS_StreamFree(0));
         EXPECT_EQ(music.stream, second);
         // Ctrl-C still ends the game: SDL has not taken the signal over.
-        struct sigaction interrupt {};
+        struct sigaction interrupt { };
         sigaction(SIGINT, nullptr, &interrupt);
         EXPECT_EQ(interrupt.sa_handler, SIG_DFL);
         Mix_CloseAudio();
@@ -263,7 +266,8 @@ std::vector<unsigned char> tuneBytes()
 void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 // With sounds, the half-second tune looped: every half second from the first
@@ -301,7 +305,8 @@ TEST(Music, DamagedFilesPlayWhatTheyCanAndPrintNothing)
         {"a link to an endless device",
          [](const std::string& path) { EXPECT_EQ(symlink("/dev/zero", path.c_str()), 0); }, false},
         {"a link to the tune",
-         [](const std::string& path) { EXPECT_EQ(symlink(fixture.c_str(), path.c_str()), 0); }, true},
+         [](const std::string& path) { EXPECT_EQ(symlink(fixture.c_str(), path.c_str()), 0); },
+         true},
         {"random bytes",
          [](const std::string& path) {
              std::vector<unsigned char> bytes(tuneBytes().size());
@@ -312,7 +317,9 @@ TEST(Music, DamagedFilesPlayWhatTheyCanAndPrintNothing)
              writeBytes(path, bytes);
          },
          false},
-        {"zeros", [](const std::string& path) { writeBytes(path, std::vector<unsigned char>(65536 * 2)); }, false},
+        {"zeros",
+         [](const std::string& path) { writeBytes(path, std::vector<unsigned char>(65536 * 2)); },
+         false},
         {"the first half of the tune",
          [](const std::string& path) {
              std::vector<unsigned char> bytes = tuneBytes();
@@ -358,9 +365,9 @@ TEST(Music, DamagedFilesPlayWhatTheyCanAndPrintNothing)
 
 struct DeviceCase {
     const char* name;
-    const char* driver;   // SDL_AUDIODRIVER; null leaves SDL to pick
-    const char* device;   // AUDIODEV; null for the driver's default
-    bool surelyAbsent;    // whether no output can be opened on any machine
+    const char* driver;  // SDL_AUDIODRIVER; null leaves SDL to pick
+    const char* device;  // AUDIODEV; null for the driver's default
+    bool surelyAbsent;   // whether no output can be opened on any machine
 };
 
 TEST(Music, WithoutAnOutputTheGameGoesOnQuietly)

@@ -11,13 +11,11 @@ namespace {
 bool windowOpen = false;
 
 void ignoreDisplay()
-{
-}
+{ }
 
 // Tests call the camera themselves; GLUT's own reshape would set the viewport.
 void ignoreReshape(int, int)
-{
-}
+{ }
 }
 
 void openGameWindow()

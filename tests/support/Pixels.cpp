@@ -15,6 +15,6 @@ Rgb backPixel(int x, int y)
 
 bool near(Rgb actual, Rgb expected, int tolerance)
 {
-    return abs(actual.r - expected.r) <= tolerance && abs(actual.g - expected.g) <= tolerance &&
-           abs(actual.b - expected.b) <= tolerance;
+    return abs(actual.r - expected.r) <= tolerance && abs(actual.g - expected.g) <= tolerance
+           && abs(actual.b - expected.b) <= tolerance;
 }

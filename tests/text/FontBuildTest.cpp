@@ -1,6 +1,7 @@
 // Building the glyph font from a real TrueType file in a real GL context: the
-// error messages (files that are no font, or a font without ink), all 128 codes, the letter A drawn as FreeType renders it,
-// and a glyph that FreeType cannot render for want of memory.
+// error messages (files that are no font, or a font without ink), all 128
+// codes, the letter A drawn as FreeType renders it, and a glyph that FreeType
+// cannot render for want of memory.
 #include <gtest/gtest.h>
 
 #include <ft2build.h>
@@ -30,7 +31,8 @@
 
 namespace {
 
-const char* const badFontMessage = "FT_New_Face failed (there is probably a problem with your font file)";
+const char* const badFontMessage =
+    "FT_New_Face failed (there is probably a problem with your font file)";
 const unsigned int fontSize = 72;
 
 std::string buildError(const char* path)
@@ -121,8 +123,8 @@ protected:
                 int column = px - left;
                 int row = top - 1 - py;
                 int coverage = 0;
-                if (column >= 0 && row >= 0 && column < static_cast<int>(bitmap.width) &&
-                    row < static_cast<int>(bitmap.rows)) {
+                if (column >= 0 && row >= 0 && column < static_cast<int>(bitmap.width)
+                    && row < static_cast<int>(bitmap.rows)) {
                     coverage = bitmap.buffer[row * bitmap.pitch + column];
                 }
                 inked += coverage > 128 ? 1 : 0;
@@ -162,13 +164,15 @@ unsigned long bigEndian32(const std::vector<char>& bytes, size_t at)
 // every glyph loads, as nothing.
 std::vector<char> blankOutlines(std::vector<char> font)
 {
-    unsigned int tables = static_cast<unsigned char>(font[4]) << 8 | static_cast<unsigned char>(font[5]);
+    unsigned int tables =
+        static_cast<unsigned char>(font[4]) << 8 | static_cast<unsigned char>(font[5]);
     for (unsigned int i = 0; i < tables; ++i) {
         size_t record = 12 + 16 * i;
         if (std::string(&font[record], 4) == "glyf") {
             unsigned long offset = bigEndian32(font, record + 8);
             unsigned long length = bigEndian32(font, record + 12);
-            std::fill(font.begin() + static_cast<long>(offset), font.begin() + static_cast<long>(offset + length), 0);
+            std::fill(font.begin() + static_cast<long>(offset),
+                      font.begin() + static_cast<long>(offset + length), 0);
         }
     }
     return font;
@@ -258,7 +262,8 @@ TEST(FontFile, FilesThatAreNoUsableFontFailTheBuildQuickly)
 TEST(FontFile, ALinkToAFontBuildsAndReleasesTheFile)
 {
     openGameWindow();
-    std::string link = testing::TempDir() + "stampedo-font-link-" + std::to_string(getpid()) + ".ttf";
+    std::string link =
+        testing::TempDir() + "stampedo-font-link-" + std::to_string(getpid()) + ".ttf";
     ASSERT_EQ(symlink(testFontPath().c_str(), link.c_str()), 0);
     int before = openDescriptors();
     EXPECT_EQ(buildError(link.c_str()), "no error");
@@ -386,7 +391,8 @@ TEST_F(FontBuild, AGlyphFreeTypeCannotRenderIsEmptyButStillMovesThePen)
         } catch (const std::runtime_error& error) {
             memory.allowed = -1;
             std::string message = error.what();
-            EXPECT_TRUE(message == "FT_Load_Glyph failed" || message == "FT_Get_Glyph failed") << message;
+            EXPECT_TRUE(message == "FT_Load_Glyph failed" || message == "FT_Get_Glyph failed")
+                << message;
         }
     }
     EXPECT_TRUE(rendered);
@@ -411,12 +417,14 @@ TEST_F(FontBuild, PrintedTextLiesOverEverythingInTheCallersColour)
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glColor4f(1, 0, 0, 1);
-    glBegin(GL_QUADS); {
+    glBegin(GL_QUADS);
+    {
         glVertex3f(0, 0, 0.5f);
         glVertex3f(400, 0, 0.5f);
         glVertex3f(400, 500, 0.5f);
         glVertex3f(0, 500, 0.5f);
-    } glEnd();
+    }
+    glEnd();
 
     glColor4f(0, 0, 1, 1);
     glTranslatef(originX, originY, 0);
@@ -435,7 +443,8 @@ TEST_F(FontBuild, PrintedTextLiesOverEverythingInTheCallersColour)
         FT_GlyphSlot slot = reference.render(static_cast<unsigned char>(c));
         if (slot->bitmap.width > 0) {
             inkLeft = std::min(inkLeft, pen + slot->bitmap_left);
-            inkRight = std::max(inkRight, pen + slot->bitmap_left + static_cast<int>(slot->bitmap.width));
+            inkRight =
+                std::max(inkRight, pen + slot->bitmap_left + static_cast<int>(slot->bitmap.width));
             inkTop = std::max(inkTop, slot->bitmap_top);
             inkBottom = std::min(inkBottom, slot->bitmap_top - static_cast<int>(slot->bitmap.rows));
         }
@@ -451,7 +460,8 @@ TEST_F(FontBuild, PrintedTextLiesOverEverythingInTheCallersColour)
     int blended = 0;
     for (int y = block.y0; y < block.y0 + block.height; ++y) {
         for (int x = block.x0; x < block.x0 + block.width; ++x) {
-            const unsigned char* rgb = &block.rgb[((y - block.y0) * block.width + (x - block.x0)) * 3];
+            const unsigned char* rgb =
+                &block.rgb[((y - block.y0) * block.width + (x - block.x0)) * 3];
             if (rgb[0] == 255 && rgb[2] == 0) {
                 continue;
             }

@@ -32,7 +32,10 @@ struct GlyphCase {
 
 class GlyphLists : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { openGameWindow(); }
+    static void SetUpTestSuite()
+    {
+        openGameWindow();
+    }
 
     void SetUp() override
     {
@@ -96,8 +99,8 @@ TEST_F(GlyphLists, TexturesHoldTheBitmapAndQuadsSitAtTheBitmapOffset)
         std::vector<int> rgba = textureTexels(static_cast<int>(texture), 0);
         for (int y = 0; y < size.height; ++y) {
             for (int x = 0; x < size.width; ++x) {
-                bool inBitmap = static_cast<unsigned int>(x) < c.width &&
-                                static_cast<unsigned int>(y) < c.rows;
+                bool inBitmap =
+                    static_cast<unsigned int>(x) < c.width && static_cast<unsigned int>(y) < c.rows;
                 int expected = inBitmap ? fixtureCoverage(x, y) : 0;
                 const int* texel = &rgba[(static_cast<size_t>(y) * size.width + x) * 4];
                 ASSERT_EQ(texel[0], expected) << "texel " << x << "," << y;
@@ -118,13 +121,14 @@ TEST_F(GlyphLists, TexturesHoldTheBitmapAndQuadsSitAtTheBitmapOffset)
         int left = penX + c.left;
         int top = penY + c.top;
         PixelBlock block(left - margin, top - static_cast<int>(c.rows) - margin,
-                         static_cast<int>(c.width) + 2 * margin, static_cast<int>(c.rows) + 2 * margin);
+                         static_cast<int>(c.width) + 2 * margin,
+                         static_cast<int>(c.rows) + 2 * margin);
         for (int py = block.y0; py < block.y0 + block.height; ++py) {
             for (int px = block.x0; px < block.x0 + block.width; ++px) {
                 int column = px - left;
                 int row = top - 1 - py;
-                bool inBitmap = column >= 0 && row >= 0 && column < static_cast<int>(c.width) &&
-                                row < static_cast<int>(c.rows);
+                bool inBitmap = column >= 0 && row >= 0 && column < static_cast<int>(c.width)
+                                && row < static_cast<int>(c.rows);
                 int expected = inBitmap ? 255 - fixtureCoverage(column, row) : 255;
                 ASSERT_NEAR(block.at(px, py), expected, 2) << "pixel " << px << "," << py;
             }

@@ -14,8 +14,14 @@ namespace {
 
 class FreeTypeLibrary : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(FT_Init_FreeType(&library), 0); }
-    void TearDown() override { FT_Done_FreeType(library); }
+    void SetUp() override
+    {
+        ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    }
+    void TearDown() override
+    {
+        FT_Done_FreeType(library);
+    }
 
     FT_Library library = nullptr;
 };

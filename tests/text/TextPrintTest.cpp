@@ -42,13 +42,17 @@ protected:
         // happen to follow it, which text must never run.
         probeBase = glGenLists(256);
         for (int code = 0; code < 256; ++code) {
-            glNewList(probeBase + code, GL_COMPILE); {
+            glNewList(probeBase + code, GL_COMPILE);
+            {
                 glPassThrough(static_cast<GLfloat>(code));
-                glBegin(GL_POINTS); {
+                glBegin(GL_POINTS);
+                {
                     glVertex2f(0, 0);
-                } glEnd();
+                }
+                glEnd();
                 glTranslatef(probeAdvance, 0, 0);
-            } glEndList();
+            }
+            glEndList();
         }
     }
 
@@ -126,19 +130,29 @@ TEST_F(PrintText, LinesAndCharactersLandAtTheirPens)
     const char* noFormat = nullptr;
     const PrintCase cases[] = {
         {"null format", [&] { printText(font, noFormat); }, {}},
-        {"level 3", [&] { printText(font, "level %i", 3); },
+        {"level 3",
+         [&] { printText(font, "level %i", 3); },
          {at('l', 0, 0), at('e', 0, 1), at('v', 0, 2), at('e', 0, 3), at('l', 0, 4), at(' ', 0, 5),
           at('3', 0, 6)}},
-        {"second line one spacing lower in eye units", [&] { printText(font, "A\nB"); },
+        {"second line one spacing lower in eye units",
+         [&] { printText(font, "A\nB"); },
          {at('A', 0, 0), at('B', 1, 0)}},
         {"trailing newline", [&] { printText(font, "A\n"); }, {at('A', 0, 0)}},
         {"two leading newlines", [&] { printText(font, "\n\nC"); }, {at('C', 2, 0)}},
         {"empty line between", [&] { printText(font, "A\n\nB"); }, {at('A', 0, 0), at('B', 2, 0)}},
         {"doubled percent", [&] { printText(font, "%%"); }, {at('%', 0, 0)}},
-        {"formatted once only", [&] { printText(font, "%s", "%d"); }, {at('%', 0, 0), at('d', 0, 1)}},
-        {"carriage return and tab stay in the line", [&] { printText(font, "a\rb\tc"); },
+        {"formatted once only",
+         [&] { printText(font, "%s", "%d"); },
+         {at('%', 0, 0), at('d', 0, 1)}},
+        {"carriage return and tab stay in the line",
+         [&] { printText(font, "a\rb\tc"); },
          {at('a', 0, 0), at('\r', 0, 1), at('b', 0, 2), at('\t', 0, 3), at('c', 0, 4)}},
-        {"bytes without glyphs", [&] { printText(font, "\x80" "A\xff" "B\xc3\xa9"); },
+        {"bytes without glyphs",
+         [&] {
+             printText(font, "\x80"
+                             "A\xff"
+                             "B\xc3\xa9");
+         },
          {at('A', 0, 0), at('B', 0, 1)}},
     };
     for (const PrintCase& c : cases) {
@@ -159,7 +173,8 @@ TEST_F(PrintText, LongTextsAreCutAt255Characters)
     EXPECT_EQ(fromFormat.back().code, 'x');
     EXPECT_NEAR(fromFormat.back().x, at('x', 0, 254).x, 1e-3);
 
-    std::vector<Glyph> fromArgument = record([&] { printText(font, "<%s>", longArgument.c_str()); });
+    std::vector<Glyph> fromArgument =
+        record([&] { printText(font, "<%s>", longArgument.c_str()); });
     ASSERT_EQ(fromArgument.size(), 255u);
     EXPECT_EQ(fromArgument.front().code, '<');
     EXPECT_EQ(fromArgument.back().code, 'y');

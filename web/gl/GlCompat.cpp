@@ -205,8 +205,7 @@ void compatTexCoord2d(GLdouble s, GLdouble t)
 // before its first vertex, so a normal given once garbles the rest. Nothing
 // in the game is lit: normals are dropped.
 void compatNormal3f(GLfloat, GLfloat, GLfloat)
-{
-}
+{ }
 
 // Each vertex goes out whole, with its texture coordinate.
 void compatVertex2f(GLfloat x, GLfloat y)
@@ -228,16 +227,16 @@ void compatTexImage2D(GLenum target, GLint level, GLint, GLsizei width, GLsizei 
 {
     const PixelStore& store = state().pixels;
     std::vector<unsigned char> packed;
-    if (pixels != nullptr && type == GL_UNSIGNED_BYTE &&
-        (store.rowLength != 0 || store.skipRows != 0 || store.skipPixels != 0)) {
+    if (pixels != nullptr && type == GL_UNSIGNED_BYTE
+        && (store.rowLength != 0 || store.skipRows != 0 || store.skipPixels != 0)) {
         int pixelBytes = bytesPerPixel(format);
         int rowPixels = store.rowLength != 0 ? store.rowLength : width;
         int stride = alignUp(rowPixels * pixelBytes, store.unpackAlignment);
         int rowBytes = width * pixelBytes;
         int packedStride = alignUp(rowBytes, store.unpackAlignment);
         packed.resize(static_cast<size_t>(packedStride) * height);
-        const unsigned char* source = static_cast<const unsigned char*>(pixels) +
-                                      store.skipRows * stride + store.skipPixels * pixelBytes;
+        const unsigned char* source = static_cast<const unsigned char*>(pixels)
+                                      + store.skipRows * stride + store.skipPixels * pixelBytes;
         for (int row = 0; row < height; ++row) {
             std::copy(source + row * stride, source + row * stride + rowBytes,
                       packed.begin() + row * packedStride);
@@ -395,8 +394,7 @@ void compatPopClientAttrib()
 // Every colour the game gives holds for a whole primitive, so flat and smooth
 // shading draw alike; WebGL has neither call.
 void compatShadeModel(GLenum)
-{
-}
+{ }
 
 // WebGL always interpolates in perspective and knows no such hint.
 void compatHint(GLenum target, GLenum mode)

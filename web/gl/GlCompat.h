@@ -25,8 +25,7 @@ void compatTexCoord2d(GLdouble s, GLdouble t);
 void compatNormal3f(GLfloat x, GLfloat y, GLfloat z);
 void compatVertex2f(GLfloat x, GLfloat y);
 void compatTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
-                      GLsizei height, GLint border, GLenum format, GLenum type,
-                      const void* pixels);
+                      GLsizei height, GLint border, GLenum format, GLenum type, const void* pixels);
 void compatTexParameteri(GLenum target, GLenum name, GLint value);
 void compatPixelStorei(GLenum name, GLint value);
 GLuint compatGenLists(GLsizei range);

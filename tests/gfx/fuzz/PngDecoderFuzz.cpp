@@ -4,7 +4,8 @@
 // be consistent with its size.
 //
 // Not part of the test suite. Build with clang and run, from the repository:
-//   CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTAMPEDO_FUZZ=ON
+//   export CC=clang CXX=clang++
+//   cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTAMPEDO_FUZZ=ON
 //   cmake --build build/fuzz --target png_decoder_fuzz -j2
 //   mkdir -p build/fuzz/corpus
 //   build/fuzz/tests/gfx/png_decoder_fuzz build/fuzz/corpus tests/gfx/fuzz/seeds data/images \
@@ -20,10 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Picture picture;
     if (decodePng(data, size, picture)) {
-        std::size_t expected = static_cast<std::size_t>(picture.width) * picture.height * picture.channels;
-        if (picture.width <= 0 || picture.height <= 0 || picture.width > maxPictureSide ||
-            picture.height > maxPictureSide || (picture.channels != 3 && picture.channels != 4) ||
-            picture.pixels.size() != expected) {
+        std::size_t expected =
+            static_cast<std::size_t>(picture.width) * picture.height * picture.channels;
+        if (picture.width <= 0 || picture.height <= 0 || picture.width > maxPictureSide
+            || picture.height > maxPictureSide || (picture.channels != 3 && picture.channels != 4)
+            || picture.pixels.size() != expected) {
             std::abort();
         }
     } else if (!picture.pixels.empty() || picture.width != 0) {
