@@ -9,11 +9,28 @@
 
 #include "app/Game.h"
 #include "app/Handlers.h"
+#include "app/Options.h"
 #include "app/SwapControl.h"
 #include "app/WindowIdentity.h"
 
 int main(int argc, char** argv)
 {
+    // The game's own options are answered before GLUT opens the display, so
+    // --help, --version and a mistyped option need no window.
+    CommandLine options = parseCommandLine(argc, argv);
+    if (!options.error.empty()) {
+        fprintf(stderr, "stampedo: %s\n\n%s", options.error.c_str(), usageText().c_str());
+        return 2;
+    }
+    if (options.has("help")) {
+        fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.has("version")) {
+        printf("stampedo %s\n", STAMPEDO_VERSION);
+        return 0;
+    }
+
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(800, 600);

@@ -1,0 +1,107 @@
+#include "app/Options.h"
+
+#include <algorithm>
+
+const OptionSpec gameOptions[] = {
+    {"help", nullptr, "show this text and exit (also -h)"},
+    {"version", nullptr, "show the version and exit"},
+    {nullptr, nullptr, nullptr},
+};
+
+namespace {
+const OptionSpec* findOption(const std::string& name)
+{
+    for (const OptionSpec* spec = gameOptions; spec->name; ++spec) {
+        if (name == spec->name) {
+            return spec;
+        }
+    }
+    return nullptr;
+}
+}
+
+bool CommandLine::has(const char* name) const
+{
+    return values.count(name) != 0;
+}
+
+std::string CommandLine::value(const char* name) const
+{
+    auto found = values.find(name);
+    return found == values.end() ? std::string() : found->second;
+}
+
+CommandLine parseCommandLine(int& argc, char** argv)
+{
+    CommandLine line;
+    int kept = 1;
+    bool ownOptions = true;
+    for (int i = 1; i < argc; ++i) {
+        std::string word = argv[i];
+        if (ownOptions && word == "--") {
+            ownOptions = false;
+            continue;
+        }
+        if (ownOptions && word == "-h") {
+            word = "--help";
+        }
+        if (!ownOptions || word.compare(0, 2, "--") != 0) {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        std::string name = word.substr(2);
+        std::string value;
+        size_t equals = name.find('=');
+        bool hasValue = equals != std::string::npos;
+        if (hasValue) {
+            value = name.substr(equals + 1);
+            name.erase(equals);
+        }
+        const OptionSpec* spec = findOption(name);
+        if (!spec) {
+            line.error = "unknown option --" + name;
+        } else if (spec->valueName && !hasValue) {
+            if (i + 1 < argc) {
+                value = argv[++i];
+            } else {
+                line.error = "--" + name + " needs a value (" + spec->valueName + ")";
+            }
+        } else if (!spec->valueName && hasValue) {
+            line.error = "--" + name + " takes no value";
+        }
+        if (!line.error.empty()) {
+            break;
+        }
+        line.values[name] = value;
+    }
+    if (line.error.empty()) {
+        argv[kept] = nullptr;
+        argc = kept;
+    }
+    return line;
+}
+
+std::string usageText()
+{
+    std::string text = "Usage: stampedo [OPTION]... [X OPTION]...\n"
+                       "\n"
+                       "Rope a dashing bull with two quick circles of the mouse: first round the\n"
+                       "stump, then round the bull. See stampedo(6).\n"
+                       "\n"
+                       "Options:\n";
+    for (const OptionSpec* spec = gameOptions; spec->name; ++spec) {
+        std::string left = std::string("  --") + spec->name;
+        if (spec->valueName) {
+            left += std::string(" ") + spec->valueName;
+        }
+        left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
+        text += left + spec->help + "\n";
+    }
+    text += "\n"
+            "freeglut's own X options (-display DISPLAY, -geometry WxH+X+Y, -sync, ...)\n"
+            "are passed on to it as they are.\n"
+            "\n"
+            "Keys:\n"
+            "  Escape              quit at any time\n";
+    return text;
+}
