@@ -7,8 +7,8 @@ const OptionSpec gameOptions[] = {
     {"version", nullptr, "show the version and exit"},
     {"fullscreen", nullptr, "start fullscreen, the field letterboxed in the screen"},
     {"scale", "N|auto",
-     "open the window N times 800x600 (N from 1 to 4), or as large as\n"
-     "                      the desktop's scale (its Xft.dpi) asks"},
+     "window N times 800x600, N from 1 to 4; auto follows the\n"
+     "                      desktop's scale (its Xft.dpi resource)"},
     {nullptr, nullptr, nullptr},
 };
 
