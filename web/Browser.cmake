@@ -38,7 +38,9 @@ get_target_property(sources stampedo_core SOURCES)
 list(FILTER sources EXCLUDE REGEX "/(AudioLayer|Mp3Stream)\\.cpp$")
 set_property(TARGET stampedo_core PROPERTY SOURCES ${sources} ${web}/AudioLayerWeb.cpp)
 
-set(pageParts ${web}/shell.html ${web}/page.js ${web}/audio.js)
+set(pageParts ${web}/shell.html ${web}/page.js ${web}/pointer.js ${web}/audio.js ${web}/loader.js
+  ${web}/fit.js ${web}/sw.js ${web}/manifest.webmanifest ${web}/site_files.py
+  ${web}/icons/icon-32.png ${web}/icons/icon-192.png ${web}/icons/icon-512.png)
 add_executable(stampedo ${web}/WebMain.cpp)
 target_link_libraries(stampedo PRIVATE stampedo_core)
 target_link_options(stampedo PRIVATE
@@ -47,6 +49,7 @@ target_link_options(stampedo PRIVATE
   -sMINIFY_HTML=0
   "SHELL:--shell-file ${web}/shell.html"
   "SHELL:--pre-js ${web}/page.js"
+  "SHELL:--pre-js ${web}/pointer.js"
   "SHELL:--js-library ${web}/audio.js"
   "SHELL:--exclude-file *.txt"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data/images@/images"
@@ -57,3 +60,10 @@ set_target_properties(stampedo PROPERTIES
   SUFFIX .html
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site
   LINK_DEPENDS "${pageParts}")
+
+# The page's own files beside the game's, the data file's size and hash in
+# the page, and the service worker for this build.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(TARGET stampedo POST_BUILD
+  COMMAND Python3::Interpreter ${web}/site_files.py ${CMAKE_BINARY_DIR}/site ${web}
+  VERBATIM)
