@@ -15,7 +15,9 @@
   var progressBar = document.getElementById('progress-bar');
   var button = document.getElementById('panel-button');
 
-  var stallSeconds = 20;   // a download that moves no byte for this long has stalled
+  // A download that moves no byte for this long has stalled (a test may
+  // set Module.stallSeconds shorter before the page loads).
+  var stallSeconds = Module['stallSeconds'] || 20;
   var startSeconds = 120;  // from the data's arrival to the game's first frame
   var started = false;     // the game has drawn its first frame
   var failed = false;

@@ -60,7 +60,7 @@ class PageGame:
     """One load of the game's page in a fresh headless Chromium. `before`
     is script run in the page before the game's own (after the clock)."""
 
-    def __init__(self, site_dir, faketime=None, before=""):
+    def __init__(self, site_dir, faketime=None, before="", device=None):
         self.site = Site(site_dir)
         self.browser = Browser()
         self.browser.before_load(CAPTURE_SCRIPT)
@@ -70,9 +70,15 @@ class PageGame:
         if before:
             self.browser.before_load(before)
         # A viewport the page fits the field into at 800x600 CSS pixels, one
-        # device pixel each: the desktop's window, pixel for pixel.
-        self.browser.call("Emulation.setDeviceMetricsOverride", width=VIEWPORT[0],
-                          height=VIEWPORT[1], deviceScaleFactor=1, mobile=False)
+        # device pixel each: the desktop's window, pixel for pixel. A device
+        # is (width, height, pixel ratio, mobile): a mobile one has touch.
+        width, height, ratio, mobile = device or (VIEWPORT[0], VIEWPORT[1], 1, False)
+        self.viewport = (width, height)
+        self.ratio = ratio
+        self.browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                          deviceScaleFactor=ratio, mobile=mobile)
+        if mobile:
+            self.browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         self.loaded = time.monotonic()
         self.browser.open(self.site.url)
         self.origin = None
@@ -116,13 +122,16 @@ class PageGame:
         desktop's X screen a few milliseconds): the quick kind, so that the
         player still sees a running bull often enough to aim."""
         shot = self.browser.screenshot(self.origin[0], self.origin[1], WIDTH * self.scale,
-                                       HEIGHT * self.scale, quick=True, scale=1 / self.scale)
+                                       HEIGHT * self.scale, quick=True,
+                                       scale=1 / (self.scale * self.ratio))
         rgb = Image.open(io.BytesIO(shot)).convert("RGB")
+        if rgb.size != (WIDTH, HEIGHT):  # a pixel off, from rounding
+            rgb = rgb.resize((WIDTH, HEIGHT), Image.BILINEAR)
         return numpy.asarray(rgb).astype(numpy.int16)
 
     def grab_page(self):
         """The whole page as the player sees it, as PNG bytes."""
-        return self.browser.screenshot(0, 0, *VIEWPORT)
+        return self.browser.screenshot(0, 0, *self.viewport)
 
     wait_for = player.Game.wait_for
     look_for = player.Game.look_for
