@@ -12,8 +12,9 @@
   var fullscreenButton = document.getElementById('fullscreen-button');
 
   // At most this many drawing-buffer pixels (2560 x 1920): past it, software
-  // GL and small GPUs lose frames (bench/README.md has the figures).
-  var bufferCap = 2560 * 1920;
+  // GL and small GPUs lose frames (bench/README.md has the figures). A page
+  // may set Module.bufferCap before it loads, as the benchmark does.
+  var bufferCap = Module['bufferCap'] || 2560 * 1920;
   var border = 6;  // the box's frame, CSS pixels
 
   function isFullscreen() {
