@@ -124,13 +124,47 @@ def keep_page(sc, game, label, layout):
     sc.log("screenshot: " + path)
 
 
-def phone(sc, device, name):
-    game = launch(sc, device, touch=True, faketime=roping_test.SLOW_CLOCK)
+def one_finger_only(sc, game, title):
+    """The first finger down is the button; a second one, put down and lifted
+    meanwhile, does nothing (a press of its own would start play). The first
+    touch also lets the music play. Reloads the page afterwards."""
+    instructions = pictures.screen_picture(sc.data, "instructions.png")
+    first = [400, 300]
+    game._send([game._touch("touchStart", [first])])
+    sc.expect(game.wait_for(shows(instructions), SCREEN_TIMEOUT) is not None,
+              "a finger down on the title shows the instructions", game.grab())
+    game._send([game._touch("touchMove", [first])])
+    both = [game._touch("touchStart", [first])[1]["touchPoints"][0],
+            dict(game._touch("touchStart", [(600, 200)])[1]["touchPoints"][0], id=1)]
+    game._send([("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": both})])
+    # The protocol lifts the finger a touch event leaves out.
+    game._send([("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": both[:1]})])
+    time.sleep(1.5)
+    sc.expect(shows(instructions)(game.grab()), "a second finger's tap meanwhile does not start play",
+              game.grab())
+    game._send([game._touch("touchEnd", [])])
+    deadline = time.monotonic() + 10
+    state = None
+    while time.monotonic() < deadline and state != "running":
+        state = game.page("Module.gameAudio && Module.gameAudio.context.state")
+        time.sleep(0.1)
+    sc.expect(state == "running", "the first touch lets the music play: %s" % state)
+    game.browser.call("Page.reload")
+    time.sleep(0.5)
+    game.wait_window(START_TIMEOUT)
+    sc.require(game.wait_for(shows(title), START_TIMEOUT) is not None, "the reloaded page shows the title")
+
+
+def phone(sc, device, name, second_finger=False):
+    # A slower clock than the roping scenario's: a phone's page is the slowest to look at.
+    game = launch(sc, device, touch=True, faketime=clock(0.05))
     title = pictures.screen_picture(sc.data, "titlescreen.png")
     game.wait_window(START_TIMEOUT)
     sc.require(game.wait_for(shows(title), START_TIMEOUT) is not None, "the title screen shows", game.grab())
     layout = check_layout(sc, game, name)
     keep_page(sc, game, name + "-title", layout)
+    if second_finger:
+        one_finger_only(sc, game, title)
     # The desktop's roping scenario, played on this page by touch.
     sc.launch = lambda data=None, faketime=None, before="": game
     roping.Track.SPAN = 3.0  # as the browser's roping scenario: its screenshots come slower
@@ -146,7 +180,7 @@ def phone(sc, device, name):
 
 
 def phone_landscape(sc):
-    phone(sc, PHONE_LANDSCAPE, "phone-landscape")
+    phone(sc, PHONE_LANDSCAPE, "phone-landscape", second_finger=True)
 
 
 def phone_portrait(sc):
