@@ -8,7 +8,8 @@ emulation. One case per run, named by the argument:
 - 4k: a 3840x2160 monitor at ratio 2: the field fills at least 90 % of the
   viewport's height and its drawing buffer is at least 1.8 times its
   displayed size, or the page's cap.
-- low-fps: the page held to 20 frames a second, a 0.2 s circle round the
+- low-fps: the page held to 20 frames a second of its own (slowed) time,
+  each charged 0.05 s, and a 0.2 s circle round the
   stump whose samples arrive four to a frame as one pointer move carrying
   them as its coalesced events (synthetic PointerEvents: the DevTools
   protocol's moves cannot be placed in a frame of one's choosing): fed only
@@ -210,7 +211,7 @@ def monitor_4k(sc):
     keep_page(sc, game, "4k-field", layout)
 
 
-# The page's frames held to 20 a second, and a pointer move dispatched on the
+# The page's frames held to 5 a second of real time, and a pointer move dispatched on the
 # canvas before each frame from the queue window.gestureFrames: one event per
 # frame carrying that frame's samples as its coalesced events (only the
 # first of them when window.firstSampleOnly is set).
@@ -223,7 +224,7 @@ LOW_FPS_SCRIPT = """(() => {
   const sample = ([x, y]) => new PointerEvent('pointermove', {
     clientX: x, clientY: y, pointerId: 1, pointerType: 'mouse', isPrimary: true});
   window.requestAnimationFrame = (callback) => raf(function tick(time) {
-    if (time - last < 49) return raf(tick);
+    if (time - last < 199) return raf(tick);
     last = time;
     const samples = window.gestureFrames.shift();
     if (samples) {
@@ -239,14 +240,14 @@ LOW_FPS_SCRIPT = """(() => {
 })();"""
 
 GESTURE_RADIUS = 6.0  # world units; the stump's lines are 2 units either side of its centre
-SAMPLES_PER_FRAME = 4
-SAMPLES_PER_TURN = 16  # a turn in four frames: 0.2 s at 20 frames a second
+SAMPLES_PER_TURN = 16
 
 
-def gesture_frames(game, centre, probe):
-    """Two turns round the centre, starting on a diagonal: the first sample
-    of every frame lies on a diagonal, off the stump's lines; then the
-    pointer goes to the probe."""
+def gesture_frames(game, centre, probe, frames_per_turn):
+    """Two turns round the centre, starting on a diagonal, a turn in
+    frames_per_turn frames (4 or 2): the first sample of every frame lies on
+    a diagonal, off the stump's lines; then the pointer goes to the probe."""
+    samples_per_frame = SAMPLES_PER_TURN // frames_per_turn
     points = []
     for i in range(2 * SAMPLES_PER_TURN):
         angle = math.radians(45 + i * 360.0 / SAMPLES_PER_TURN)
@@ -254,17 +255,17 @@ def gesture_frames(game, centre, probe):
         y = centre[1] + GESTURE_RADIUS * math.sin(angle)
         px, py = pictures.to_pixel(x, y)
         points.append([game.origin[0] + px * game.scale, game.origin[1] + py * game.scale])
-    frames = [points[i:i + SAMPLES_PER_FRAME] for i in range(0, len(points), SAMPLES_PER_FRAME)]
+    frames = [points[i:i + samples_per_frame] for i in range(0, len(points), samples_per_frame)]
     px, py = pictures.to_pixel(*probe)
     frames.append([[game.origin[0] + px * game.scale, game.origin[1] + py * game.scale]])
     return frames
 
 
-def circle_at_low_fps(sc, game, eyes, first_only):
+def circle_at_low_fps(sc, game, eyes, first_only, frames_per_turn):
     bull = eyes.bull(game.grab())
     probe = roping.free_end_spot(eyes.stump, [roping.stump_box(eyes.stump)] +
                                  ([roping.sighted_box(bull)] if bull else []))
-    frames = gesture_frames(game, eyes.stump, probe)
+    frames = gesture_frames(game, eyes.stump, probe, frames_per_turn)
     game.page("window.firstSampleOnly = %s; window.fedFrames = 0; window.gestureFrames = %s;"
               % ("true" if first_only else "false", json.dumps(frames)))
     deadline = time.monotonic() + 20
@@ -276,7 +277,11 @@ def circle_at_low_fps(sc, game, eyes, first_only):
 
 
 def low_fps(sc):
-    game = launch(sc, None, before=LOW_FPS_SCRIPT)
+    # The page's clock at a quarter of real time and its frames held to 5 a
+    # real second: the game sees 20 frames a second of its own time, each
+    # charged 0.05 s, as on a page that draws only 20, while its bull runs
+    # slowly enough for a busy machine's screenshots to follow.
+    game = launch(sc, None, faketime=clock(0.25), before=LOW_FPS_SCRIPT)
     field = pictures.Field(sc.data)
     sprites = finding.Sprites(sc.data)
     eyes = roping.Eyes(game, field, sprites)
@@ -284,19 +289,26 @@ def low_fps(sc):
                    pictures.screen_picture(sc.data, "instructions.png"), field.shows)
     frames = game.page("Module.frames")
     time.sleep(2)
-    rate = (game.page("Module.frames") - frames) / 2.0
+    rate = (game.page("Module.frames") - frames) / 2.0 / 0.25
     # The cap holds it to 20 at most; a busy machine may draw fewer, which
     # only makes the circle harder to close.
-    sc.expect(0 < rate <= 21, "the page runs at 20 frames a second or fewer: %.1f" % rate)
+    sc.expect(0 < rate <= 21, "the page runs at 20 frames a second of its time or fewer: %.1f" % rate)
     shot, eyes.stump = game.look_for(lambda s: finding.find_stump(s, field, sprites), 30)
     sc.require(eyes.stump is not None, "the stump is found on the field", shot)
 
-    seen, shot = circle_at_low_fps(sc, game, eyes, first_only=True)
+    # A turn is 0.2 s: four frames at 20 a second. A machine too busy for
+    # 17 frames a second charges more than 0.05 s a frame, and the turn must
+    # fit the gesture's window in two frames (the first samples still fall on
+    # diagonals).
+    frames_per_turn = 4 if rate >= 17 else 2
+    sc.log("a turn in %d frames, %d samples each" % (frames_per_turn, SAMPLES_PER_TURN // frames_per_turn))
+    seen, shot = circle_at_low_fps(sc, game, eyes, True, frames_per_turn)
     sc.expect(seen is not None and seen < 0.2,
               "fed only the first sample of each frame, the circle ties no chain (%s of the line)" % seen,
               shot)
-    seen, shot = circle_at_low_fps(sc, game, eyes, first_only=False)
-    sc.expect(game.page("window.fedFrames") == 9, "the circle took 8 frames and the probe one")
+    seen, shot = circle_at_low_fps(sc, game, eyes, False, frames_per_turn)
+    sc.expect(game.page("window.fedFrames") == 2 * frames_per_turn + 1,
+              "the circle took %d frames and the probe one" % (2 * frames_per_turn))
     sc.expect(seen is not None and seen >= 0.8,
               "fed every sample, the same circle ties the chain (%s of the line)" % seen, shot)
     sc.keep(shot, "low-fps-chain-tied")
