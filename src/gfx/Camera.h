@@ -4,6 +4,7 @@
 // field is always x -50..50, y 0..75, drawn in the view rectangle: the whole
 // window at its held size, the largest centred 4:3 part of any other drawable
 // the game is allowed to fill (fullscreen, the browser's canvas).
+// The GL side (reshape, drawBars, applyView) is in gfx/CameraDrawing.cpp.
 #pragma once
 
 #include "gfx/ViewRect.h"
