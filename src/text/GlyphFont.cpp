@@ -88,13 +88,13 @@ void GlyphFont::buildFrom(const char* path, unsigned int size)
     // A damaged file (cut short, say) can open and yet render nothing: the
     // level banner and the game-over lines would be invisible.
     if (!inksPrintedCharacters(inked)) {
-        throw std::runtime_error("the font draws nothing for some of the game's letters");
+        throw std::runtime_error("it draws nothing for some of the game's letters");
     }
     // A font cut short in its widths table still draws, but with no widths
     // the spaces vanish and the letters pile up.
     if (!spacesPrintedCharacters(advances, freeType.face->size->metrics.x_ppem)) {
-        throw std::runtime_error("the font gives some of the game's letters no width, or more than "
-                                 "an em");
+        throw std::runtime_error(
+            "it gives some of the game's letters no width, or more than an em");
     }
 }
 
