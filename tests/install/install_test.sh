@@ -16,7 +16,8 @@
 # title    the installed, moved game starts from another directory on its
 #          own X screen, shows its title screen and quits on Escape
 # version  CMake's project version (STAMPEDO_VERSION) is the one in
-#          debian/changelog, the metainfo's newest release and --version
+#          debian/changelog, the metainfo's newest release, its screenshots'
+#          tag and --version
 set -uo pipefail
 case_name=$1
 build=$(readlink -f "$2")
@@ -78,7 +79,8 @@ caseLayout() {
         local option options
         options=$(MANWIDTH=100 man -E UTF-8 -l "$man" 2>/dev/null | col -b | sed -n '/^OPTIONS/,/^[A-Z]/p')
         for option in $(env -u DISPLAY "$build/stampedo" --help | grep -Eo -- '^ +--[a-z-]+' | sort -u); do
-            grep -Eq -- "^ +$option( |\$)" <<<"$options" || fail "the man page's OPTIONS do not describe $option"
+            grep -Eq -- "^ +(-[a-z], )?$option( |,|\$)" <<<"$options" ||
+                fail "the man page's OPTIONS do not describe $option"
         done
     else
         fail "no man page at share/man/man6/stampedo.6"
@@ -167,6 +169,9 @@ PY
     [[ ${metainfo% *} == "$STAMPEDO_VERSION" ]] ||
         fail "the metainfo's newest release is ${metainfo% *}, CMake says $STAMPEDO_VERSION"
     [[ $launcher == "stampedo $STAMPEDO_VERSION" ]] || fail "stampedo --version says: $launcher"
+    # Screenshots are taken from the release's tag, which does not move.
+    grep -Eq "<image>https://[^<]*/v$STAMPEDO_VERSION/[^<]*\.png</image>" "$source/install/$appId.metainfo.xml" ||
+        fail "the metainfo's screenshots are not taken from the tag v$STAMPEDO_VERSION"
     # The changelog entry and the release are the same day.
     local day
     day=$(date -u -d "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Date)" +%F)

@@ -42,7 +42,10 @@ playTitle() {
     if [[ -n $check ]]; then
         "$check" "$window" "$game" || ok=1
     fi
-    xdotool key --window "$window" Escape
+    # With no window manager xdotool warns about the focus on stderr, which
+    # autopkgtest would count as a failure; whether the key arrived is
+    # checked below.
+    xdotool key --window "$window" Escape 2>/dev/null
     local status=0
     for _ in $(seq 100); do
         kill -0 "$game" 2>/dev/null || break

@@ -4,7 +4,7 @@
 # - dpkg-buildpackage on a copy of the tracked source tree, in WORK_DIR (its
 #   outputs land beside the copy, never outside the build folder); the
 #   source package is built too, so that lintian sees debian/ as well;
-# - lintian on both: no errors, no warnings; the experimental
+# - lintian on both: no errors, no warnings; the experimental, pedantic
 #   executable-in-usr-lib tag is overridden with its reason, and no override
 #   is left unused;
 # - the layout Debian games use; no font file of its own, only a link to a
@@ -55,7 +55,7 @@ deb=$pkg/out/stampedo_${version}_$arch.deb
 [[ -f $deb ]] || { echo "FAIL: no $deb" >&2; ls "$pkg/out" >&2; exit 1; }
 
 started=$SECONDS
-lintian --fail-on error,warning --info --display-experimental --show-overrides \
+lintian --fail-on error,warning --info --pedantic --display-experimental --show-overrides \
     "$pkg/out/stampedo_${version}_$arch.changes" | tee "$pkg/lintian.log" ||
     fail "lintian reports errors or warnings"
 grep -q "^O: stampedo: executable-in-usr-lib \[usr/lib/games/stampedo/stampedo\]" "$pkg/lintian.log" ||
