@@ -19,7 +19,6 @@
 #include "app/Game.h"
 #include "app/GameState.h"
 #include "input/Mouse.h"
-#include "input/PointerRouting.h"
 #include "play/Bull.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
@@ -164,8 +163,9 @@ bool play(const Try& attempt, bool chargeEveryEvent)
         double next = k + 1 < attempt.tickTimes.size() ? attempt.tickTimes[k + 1] : 1e9;
         for (; e < attempt.eventTimes.size() && attempt.eventTimes[e] < next; ++e) {
             if (chargeEveryEvent) {
-                // Every event taken for the first after a frame.
-                chargedFrame = game.frameCount - 1;
+                // Every event taken for the first after a tick: a tick number
+                // the routing has not charged yet, with the same frame time.
+                ++game.tickCount;
             }
             Mouse::instance().onMotion(attempt.eventPx[e], attempt.eventPy[e]);
         }

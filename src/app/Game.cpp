@@ -31,7 +31,7 @@ Game& Game::instance()
 }
 
 Game::Game()
-    : lastTimeMs(glutGet(GLUT_ELAPSED_TIME)), currentTimeMs(0), frameTime(0.0), frameCount(0),
+    : lastTimeMs(glutGet(GLUT_ELAPSED_TIME)), currentTimeMs(0), frameTime(0.0), tickCount(0),
       readClockMs(glutElapsedMs), running(false)
 {
     sprites = new SpriteSet();
@@ -51,7 +51,7 @@ void Game::tickAt(int32_t nowMs)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     lastTimeMs = currentTimeMs;
-    ++frameCount;
+    ++tickCount;
 }
 
 double Game::getFrameTime() const
@@ -114,20 +114,4 @@ void Game::playFrame()
     currentStump->draw(step);
     currentBull->draw(step);
     levelBanner.onFrame(step);
-}
-
-void Game::notify(int event)
-{
-    switch (event) {
-    case BullRoped:
-        GameState = LevelComplete;
-        levelBanner.resetTimer();
-        ++ropedCount;
-        break;
-    case BullEscaped:
-        GameState = GameOver;
-        break;
-    default:
-        break;
-    }
 }

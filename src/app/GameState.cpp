@@ -1,8 +1,9 @@
 #include "app/GameState.h"
 
-#include <GL/gl.h>
-
 #include <cstdlib>
+
+#include "app/Game.h"
+#include "app/LevelBanner.h"
 
 int GameState = Title;
 int32_t ropedCount = 0;
@@ -15,8 +16,6 @@ bool switchScreenOnPress()
     }
     if (GameState == Instructions) {
         GameState = Playing;
-        // Play does not clear between frames, so start it from a clean slate.
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return true;
     }
     return false;
@@ -26,5 +25,22 @@ void checkGameOverClick()
 {
     if (GameState == GameOver) {
         exit(0);
+    }
+}
+
+// Game's, but it changes only the globals here, so it needs no window.
+void Game::notify(int event)
+{
+    switch (event) {
+    case BullRoped:
+        GameState = LevelComplete;
+        levelBanner.resetTimer();
+        ++ropedCount;
+        break;
+    case BullEscaped:
+        GameState = GameOver;
+        break;
+    default:
+        break;
     }
 }

@@ -1,12 +1,17 @@
 #include "input/PointerRouting.h"
 
+#include <cstdint>
+
 #include "app/Game.h"
 #include "app/GameState.h"
 #include "play/Bull.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
 
-uint64_t chargedFrame = 0;
+namespace {
+// The tick (Game::tickCount) whose frame time the detectors have already been charged.
+uint64_t chargedTick = 0;
+}
 
 void routePointer(float x, float y)
 {
@@ -17,9 +22,9 @@ void routePointer(float x, float y)
     // pays for it, the others before the next frame come free.
     const Game& game = Game::instance();
     float frameTime = 0.0f;
-    if (chargedFrame != game.frameCount) {
+    if (chargedTick != game.tickCount) {
         frameTime = static_cast<float>(game.getFrameTime());
-        chargedFrame = game.frameCount;
+        chargedTick = game.tickCount;
     }
     currentStump->detector->onPointer(x, y, frameTime);
     currentBull->detector->onPointer(x, y, frameTime);

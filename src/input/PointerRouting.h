@@ -3,12 +3,7 @@
 // end of the last rope segment.
 #pragma once
 
-#include <cstdint>
-
+// GLUT may hand over dozens of motion events between two frames: only the
+// first event after a tick is charged that tick's frame time, the others come
+// free, so the gesture window counts the time that really passed.
 void routePointer(float x, float y);
-
-// The frame (Game::frameCount) whose time the detectors have already been
-// charged. GLUT may hand over dozens of motion events between two frames;
-// only the first of them is charged the frame's time, so the gesture window
-// counts the time that really passed.
-extern uint64_t chargedFrame;

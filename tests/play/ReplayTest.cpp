@@ -5,9 +5,8 @@
 // with the one expected.
 #include <gtest/gtest.h>
 
-#include "Replay.h"
-#include "app/Game.h"
-#include "support/GlWindow.h"
+#include "support/GameFrames.h"
+#include "support/Replay.h"
 
 namespace {
 
@@ -102,8 +101,7 @@ class Replays : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        openGameWindow();
-        Game::instance().startUp();
+        startGame();
     }
 };
 

@@ -1,48 +1,21 @@
-#include "Replay.h"
+#include "support/Replay.h"
 
 #include <GL/glut.h>
 
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/Game.h"
 #include "app/GameState.h"
-#include "app/LevelBanner.h"
-#include "gfx/Backdrop.h"
 #include "input/InputHandlers.h"
 #include "play/Bull.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
+#include "support/FreshPlay.h"
 #include "support/GameFrames.h"
 
 namespace {
-// The game as start-up leaves it, but seeded with `seed`: between its seeding
-// and the spawns start-up draws no random number.
-void startOver(unsigned seed)
-{
-    ropes.segments.clear();
-    ropedCount = 0;
-    levelBanner.resetTimer();
-    Backdrop& backdrop = Backdrop::instance();
-    backdrop.flickerTimer = 0.0f;
-    backdrop.flickerInterval = 0.25f;
-    backdrop.currentList = backdrop.backgroundList;
-    delete currentBull;
-    delete currentStump;
-    srand(seed);
-    GameState = Title;
-    currentStump = Stump::spawn();
-    currentBull = Bull::spawn();
-
-    // The clock starts at 0 with no time passed.
-    useTestClock(0);
-    Game& game = Game::instance();
-    game.lastTimeMs = 0;
-    game.tickAt(0);
-}
-
 void deliver(const ReplayEvent& event)
 {
     if (event.input == Motion) {
@@ -86,7 +59,10 @@ std::string line(const char* format, ...)
 
 std::string playReplay(const Replay& replay)
 {
-    startOver(replay.seed);
+    newGame(replay.seed);
+    // The clock starts at 0 with no time passed.
+    restartTestClock(0);
+    Game::instance().tickAt(0);
     size_t next = 0;
     for (int now = replay.frameMs; now <= replay.endMs; now += replay.frameMs) {
         while (next < replay.events.size() && replay.events[next].ms <= now) {
