@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "app/DesktopDpi.h"
+#include "app/DisplayCheck.h"
 #include "app/Game.h"
 #include "app/Handlers.h"
 #include "app/Options.h"
@@ -41,12 +43,20 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // Without a display freeglut would print its own line, naming the
+    // program's private path; the player reads the game's instead.
+    std::string noDisplay = displayProblem(argc, argv);
+    if (!noDisplay.empty()) {
+        fprintf(stderr, "Stampedo: %s\n", noDisplay.c_str());
+        return 1;
+    }
     // Read before GLUT takes -display off the command line.
     int factor = scale.automatic ? scaleForDpi(desktopDpi(argc, argv)) : scale.factor;
     int width = 800 * factor;
     int height = 600 * factor;
     Camera::instance().holdSize(width, height);
 
+    routeGlutMessages();
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(width, height);
