@@ -187,8 +187,14 @@ def fullscreen(sc):
         game.key("F11")
         geometry = wait_geometry(game, lambda g: g[2:] == (800, 600))
         sc.expect(geometry == placed, "F11 again: 800x600 at its place %s: %s" % (placed, geometry))
-        hints = subprocess.run(["xprop", "-id", window, "WM_NORMAL_HINTS"], capture_output=True,
-                               text=True).stdout
+        # The game fixes its size again once it has the 800x600 reshape.
+        deadline = time.monotonic() + 10
+        while True:
+            hints = subprocess.run(["xprop", "-id", window, "WM_NORMAL_HINTS"], capture_output=True,
+                                   text=True).stdout
+            if "maximum size: 800 by 600" in hints or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
         sc.expect("minimum size: 800 by 600" in hints and "maximum size: 800 by 600" in hints,
                   "and its size is fixed again: %s" % " ".join(hints.split()))
         view = FieldOnScreen(game, *placed)
