@@ -5,4 +5,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/web/build.sh" >/dev/null
 PYTHONDONTWRITEBYTECODE=1 exec /usr/bin/python3 "$root/bench/web.py" "$root/build/web/site" \
-  "$root/data" "${1:-5}"
+  "$root/data" "${1:-5}" ${2:+"$2"}

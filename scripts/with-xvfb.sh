@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Runs a command on a private Xvfb screen of its own (1024x768, 24 bits) and
-# stops the screen afterwards. Exits with the command's status.
+# Runs a command on a private Xvfb screen of its own (1024x768, 24 bits, or
+# $STAMPEDO_XVFB_SCREEN) and stops the screen afterwards. Exits with the
+# command's status.
 set -u
 numberFile=$(mktemp)
 # -noreset: by default the server resets whenever its last client leaves, and
 # a test that connects during the reset fails to open the display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numberFile" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${STAMPEDO_XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$numberFile" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do
   [[ -s "$numberFile" ]] && break

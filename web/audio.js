@@ -43,11 +43,13 @@ mergeInto(LibraryManager.library, {
     }
     WebAudio.analyser = WebAudio.context.createAnalyser();
     WebAudio.analyser.connect(WebAudio.context.destination);
-    // Browsers hold the output until the player acts on the page.
+    // Browsers hold the output until the player acts on the page: a click,
+    // a key, or a finger lifted (the game's pointer events keep the mouse
+    // events that would follow a touch from happening).
     var resume = function() {
       if (WebAudio.context.state === 'suspended') WebAudio.context.resume();
     };
-    ['mousedown', 'keydown', 'touchstart'].forEach(function(type) {
+    ['pointerdown', 'pointerup', 'mousedown', 'keydown', 'touchstart', 'touchend'].forEach(function(type) {
       window.addEventListener(type, resume, true);
     });
     Module['gameAudio'] = WebAudio;

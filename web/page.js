@@ -1,33 +1,9 @@
-// How the page hosts the game: the canvas, the loading and end panels, and
-// the two places where the browser's GLUT needs help (the pointer position of
-// motion events, repeated key presses). A page cannot exit: when the game
-// ends, everything stops and the panel offers to play again.
+// How the page hosts the running game (web/loader.js has started it): the
+// frames it counts, the end panel, the reshape the page's fitting asks for,
+// and the keys the browser keeps (F5, Ctrl+R and F11 do what they do on any
+// page; Alt+Enter is fullscreen). A page cannot exit: when the game ends,
+// everything stops and the panel offers to play again.
 (function() {
-  var panel = document.getElementById('panel');
-  var panelTitle = document.getElementById('panel-title');
-  var panelText = document.getElementById('panel-text');
-  var button = document.getElementById('panel-button');
-  var failed = false;
-
-  function showPanel(title, text, action) {
-    panelTitle.textContent = title;
-    panelText.textContent = text;
-    button.textContent = action;
-    button.hidden = false;
-    panel.hidden = false;
-  }
-
-  button.addEventListener('click', function() { location.reload(); });
-
-  Module['canvas'] = document.getElementById('canvas');
-  Module['canvas'].addEventListener('contextmenu', function(event) { event.preventDefault(); });
-  Module['frames'] = 0;
-
-  Module['showFailure'] = function(message) {
-    failed = true;
-    showPanel('Stampedo cannot start', message, 'Try again');
-  };
-
   // Every way the program ends (Escape, a click after game over, a failed
   // start) comes through here: the game is over for good, so no more frames,
   // no more input and no sound.
@@ -38,8 +14,17 @@
     GLUT.keyboardFunc = GLUT.keyboardUpFunc = GLUT.specialFunc = GLUT.specialUpFunc = 0;
     if (Module['gameAudio'] && Module['gameAudio'].context) Module['gameAudio'].context.close();
     Module['ended'] = true;
-    if (!failed) showPanel('Thanks for playing', 'The game has ended.', 'Play again');
+    if (!Module['failed']) Module['showPanel']('Thanks for playing', 'The game has ended.', 'Play again');
     throw toThrow;
+  };
+
+  // The game learns a new canvas size through its reshape handler, as GLUT's
+  // own window would tell it.
+  Module['reshapeToCanvas'] = function() {
+    if (!GLUT.reshapeFunc || Module['ended']) return;
+    var canvas = Module['canvas'];
+    getWasmTableEntry(GLUT.reshapeFunc)(canvas.width, canvas.height);
+    _glutPostRedisplay();
   };
 
   // Ending the program unwinds the game's handler with an exception of the
@@ -48,41 +33,35 @@
     if (event.error instanceof ExitStatus) event.preventDefault();
   });
 
-  // The data loader queues its own steps here too: add to them.
+  Module['canvas'] = document.getElementById('canvas');
   Module['preRun'] = Module['preRun'] || [];
-  Module['postRun'] = Module['postRun'] || [];
   Module['preRun'].push(function() {
     var runIter = Browser.mainLoop.runIter;
     Browser.mainLoop.runIter = function(func) {
       if (Module['ended']) return;  // a frame asked for just before the end
       Module['frames']++;
       runIter.call(this, func);
-    };
-
-    // GLUT here hands the motion handlers the position before the event;
-    // the game is given the event's own.
-    GLUT.onMousemove = function(event) {
-      var lastX = Browser.mouseX;
-      var lastY = Browser.mouseY;
-      Browser.calculateMouseEvent(event);
-      if (Browser.mouseX == lastX && Browser.mouseY == lastY) return;
-      var handler = GLUT.buttons == 0
-        ? (event.target == Module['canvas'] ? GLUT.passiveMotionFunc : 0)
-        : GLUT.motionFunc;
-      if (!handler) return;
-      event.preventDefault();
-      GLUT.saveModifiers(event);
-      getWasmTableEntry(handler)(Browser.mouseX, Browser.mouseY);
+      if (Module['frames'] === 1 && Module['firstFrame']) Module['firstFrame']();
     };
 
     var keydown = GLUT.onKeydown;
     GLUT.onKeydown = function(event) {
+      var key = event.key;
+      if (key === 'F5' || key === 'F11' || ((event.ctrlKey || event.metaKey) && (key === 'r' || key === 'R'))) {
+        return;  // the browser's own: reload, fullscreen
+      }
+      if (event.altKey && key === 'Enter') {
+        event.preventDefault();
+        if (!event.repeat) Module['toggleFullscreen']();
+        return;
+      }
       if (Module['ignoreKeyRepeat'] && event.repeat) return;
       keydown(event);
     };
-  });
-
-  Module['postRun'].push(function() {
-    if (!failed && !Module['ended']) panel.hidden = true;
+    var keyup = GLUT.onKeyup;
+    GLUT.onKeyup = function(event) {
+      if (event.key === 'F5' || event.key === 'F11' || event.altKey || event.ctrlKey || event.metaKey) return;
+      keyup(event);
+    };
   });
 })();

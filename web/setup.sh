@@ -25,8 +25,9 @@ if [[ ! -e "$EM_CACHE/sysroot_install.stamp" ]]; then
 fi
 
 # The versions of Debian 12's main archive, so that every machine builds the
-# same libraries. When the archive moves past one of them, apt-get says so:
-# take the new version from `apt-cache showsrc` with the same options.
+# same libraries. A point release replaces a version in the archive: then
+# the newest one the archive holds is taken instead, and said so (update
+# the pin to it).
 sources=(zlib=1:1.2.13.dfsg-1 libpng1.6=1.6.39-2+deb12u5 freetype=2.12.1+dfsg-5+deb12u4)
 
 # apt-get source needs deb-src entries: a private list and state folder,
@@ -39,13 +40,42 @@ apt_options=(
   -o "APT::Sandbox::User=root"
 )
 
+# For each NAME=VERSION: itself when the archive holds that version, else
+# NAME=the newest version it holds (with a note on stderr), else itself (and
+# apt-get will say what is missing).
+pinned_or_newest() {
+  local pin name version newest candidate
+  for pin in "$@"; do
+    name=${pin%%=*}
+    version=${pin#*=}
+    newest=
+    while read -r candidate; do
+      if [[ $candidate == "$version" ]]; then
+        newest=$version
+        break
+      fi
+      if [[ -z $newest ]] || dpkg --compare-versions "$candidate" gt "$newest"; then
+        newest=$candidate
+      fi
+    done < <(apt-cache "${apt_options[@]}" showsrc "$name" 2>/dev/null | sed -n 's/^Version: //p')
+    if [[ -n $newest && $newest != "$version" ]]; then
+      echo "web/setup.sh: $name $version is no longer in the archive; using $newest" >&2
+      echo "$name=$newest"
+    else
+      echo "$pin"
+    fi
+  done
+}
+
 fetch_sources() {
   [[ -e "$deps/src/fetched.stamp" ]] && return
   mkdir -p "$deps/apt/lists/partial" "$deps/apt/cache/archives/partial" "$deps/src"
   echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]" \
     "http://deb.debian.org/debian bookworm main" > "$deps/apt/sources.list"
   apt-get "${apt_options[@]}" -q update >&2
-  (cd "$deps/src" && apt-get "${apt_options[@]}" -q source "${sources[@]}" >&2)
+  local wanted=()
+  mapfile -t wanted < <(pinned_or_newest "${sources[@]}")
+  (cd "$deps/src" && apt-get "${apt_options[@]}" -q source "${wanted[@]}" >&2)
   touch "$deps/src/fetched.stamp"
 }
 

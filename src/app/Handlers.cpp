@@ -3,17 +3,23 @@
 #include <GL/glut.h>
 
 #include "app/Game.h"
+#include "app/WindowMode.h"
 #include "gfx/Camera.h"
 #include "input/InputHandlers.h"
 
 namespace {
 void onReshape(int width, int height)
 {
-    Camera::instance().reshape(width, height);
+    // Fullscreen (the player's or the window manager's) takes the screen's
+    // size; otherwise the camera holds the window at its size.
+    Camera& camera = Camera::instance();
+    camera.fitAnySize = windowFillsScreen(width, height);
+    camera.reshape(width, height);
 }
 
 void onDisplay()
 {
+    Camera::instance().drawBars();
     Game::instance().display();
 }
 
@@ -33,7 +39,7 @@ void registerHandlers()
     glutMouseFunc(onMouseButton);
     glutKeyboardFunc(onKey);
     glutKeyboardUpFunc(onOtherKey);
-    glutSpecialFunc(onOtherKey);
+    glutSpecialFunc(onSpecialKey);
     glutSpecialUpFunc(onOtherKey);
     glutIgnoreKeyRepeat(1);
 }

@@ -5,6 +5,10 @@
 const OptionSpec gameOptions[] = {
     {"help", nullptr, "show this text and exit (also -h)"},
     {"version", nullptr, "show the version and exit"},
+    {"fullscreen", nullptr, "start fullscreen, the field letterboxed in the screen"},
+    {"scale", "N|auto",
+     "window N times 800x600, N from 1 to 4; auto follows the\n"
+     "                      desktop's scale (its Xft.dpi resource)"},
     {nullptr, nullptr, nullptr},
 };
 
@@ -102,6 +106,7 @@ std::string usageText()
             "are passed on to it as they are.\n"
             "\n"
             "Keys:\n"
-            "  Escape              quit at any time\n";
+            "  Escape              quit at any time\n"
+            "  F11, Alt+Enter      fullscreen on and off\n";
     return text;
 }

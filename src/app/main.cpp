@@ -8,12 +8,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/DesktopDpi.h"
 #include "app/DisplayCheck.h"
 #include "app/Game.h"
 #include "app/Handlers.h"
 #include "app/Options.h"
 #include "app/SwapControl.h"
 #include "app/WindowIdentity.h"
+#include "app/WindowMode.h"
+#include "app/WindowScale.h"
+#include "gfx/Camera.h"
 
 int main(int argc, char** argv)
 {
@@ -22,6 +26,12 @@ int main(int argc, char** argv)
     CommandLine options = parseCommandLine(argc, argv);
     if (!options.error.empty()) {
         fprintf(stderr, "stampedo: %s\n\n%s", options.error.c_str(), usageText().c_str());
+        return 2;
+    }
+    ScaleChoice scale;
+    if (options.has("scale") && !parseScale(options.value("scale"), scale)) {
+        fprintf(stderr, "stampedo: --scale takes 1 to %d or auto, not \"%s\"\n\n%s", largestScale,
+                options.value("scale").c_str(), usageText().c_str());
         return 2;
     }
     if (options.has("help")) {
@@ -40,16 +50,26 @@ int main(int argc, char** argv)
         fprintf(stderr, "Stampedo: %s\n", noDisplay.c_str());
         return 1;
     }
+    // Read before GLUT takes -display off the command line.
+    int factor = scale.automatic ? scaleForDpi(desktopDpi(argc, argv)) : scale.factor;
+    int width = 800 * factor;
+    int height = 600 * factor;
+    Camera::instance().holdSize(width, height);
+
     routeGlutMessages();
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(800, 600);
+    glutInitWindowSize(width, height);
     glutCreateWindow("Stampedo");
-    setWindowIdentity(800, 600);
+    setWindowIdentity(width, height);
     disableSwapWait();
     glutPositionWindow(100, 100);
 
     registerHandlers();
+    followWindowManager();
+    if (options.has("fullscreen")) {
+        startFullscreen();
+    }
 
     // A font that cannot be built is the one failure that stops the game:
     // say why, rather than leaving the player with a bare abort.

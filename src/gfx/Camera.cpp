@@ -8,6 +8,13 @@ Camera& Camera::instance()
     return *camera;
 }
 
+void Camera::holdSize(int width, int height)
+{
+    heldWidth = windowWidth = width;
+    heldHeight = windowHeight = height;
+    view = fitViewRect(width, height);
+}
+
 double Camera::viewHalfHeight() const
 {
     return std::fabs(viewTranslation.z) * std::tan(fieldOfView / 2 * 0.017453292519943295);
@@ -15,10 +22,5 @@ double Camera::viewHalfHeight() const
 
 void Camera::windowToWorld(double px, double py, float& worldX, float& worldY) const
 {
-    double cx = px - windowWidth / 2;
-    double cy = py - windowHeight / 2;
-    double k = 1.0 / (windowHeight / 2);
-    double h = viewHalfHeight();
-    worldX = h * (cx * k) - viewTranslation.x;
-    worldY = h * (-(cy * k)) - viewTranslation.y;
+    view.toWorld(px, py, viewHalfHeight(), viewTranslation.x, viewTranslation.y, worldX, worldY);
 }

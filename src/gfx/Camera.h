@@ -1,8 +1,13 @@
-// How the 2-D world is seen: the one window size the game accepts (800 x 600),
-// the fixed perspective projection and the translation that puts the world
-// plane in front of the eye. The visible field is always x -50..50, y 0..75.
-// The GL side (reshape, applyView) is in gfx/CameraDrawing.cpp.
+// How the 2-D world is seen: the window size the game holds (800 x 600, or a
+// multiple of it on a dense screen), the fixed perspective projection and the
+// translation that puts the world plane in front of the eye. The visible
+// field is always x -50..50, y 0..75, drawn in the view rectangle: the whole
+// window at its held size, the largest centred 4:3 part of any other drawable
+// the game is allowed to fill (fullscreen, the browser's canvas).
+// The GL side (reshape, drawBars, applyView) is in gfx/CameraDrawing.cpp.
 #pragma once
+
+#include "gfx/ViewRect.h"
 
 struct Vector3 {
     double x;
@@ -18,13 +23,26 @@ public:
     void applyView();                     // once per frame of play, before drawing the world
     double viewHalfHeight() const;        // half the height of the visible world plane
 
-    // Window pixel (origin top-left, y down) to world units.
+    // The size the window is held at: any other is asked back to it unless
+    // fitAnySize is set. Also sets the mapping for that size.
+    void holdSize(int width, int height);
+
+    // Paints the bars round the view rectangle; nothing when there are none.
+    // Once a frame, before the frame draws.
+    void drawBars() const;
+
+    // Window pixel (origin top-left, y down) to world units, through the view
+    // rectangle (the point is expected clamped onto it).
     void windowToWorld(double px, double py, float& worldX, float& worldY) const;
 
     // The mapping is defined before the first reshape is accepted.
     int windowWidth = 800;
     int windowHeight = 600;
-    double fieldOfView = 90.0;                      // vertical, degrees
+    ViewRect view;
+    int heldWidth = 800;
+    int heldHeight = 600;
+    bool fitAnySize = false;    // fullscreen or a page: take the size given, letterboxed
+    double fieldOfView = 90.0;  // vertical, degrees
     Vector3 viewTranslation = {0.0, -37.5, -37.5};  // world to eye
 
 private:

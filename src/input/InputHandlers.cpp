@@ -1,11 +1,16 @@
 #include "input/InputHandlers.h"
 
+#include <GL/glut.h>
+
 #include <cstdlib>
+
+#include "app/WindowMode.h"
 
 #include "input/Mouse.h"
 
 namespace {
 const unsigned char escapeKey = 27;
+const unsigned char enterKey = 13;
 }
 
 void onMouseButton(int button, int state, int x, int y)
@@ -27,6 +32,16 @@ void onKey(unsigned char key, int, int)
 {
     if (key == escapeKey) {
         exit(0);
+    }
+    if (key == enterKey && (glutGetModifiers() & GLUT_ACTIVE_ALT) != 0) {
+        toggleFullscreen();
+    }
+}
+
+void onSpecialKey(int key, int, int)
+{
+    if (key == GLUT_KEY_F11) {
+        toggleFullscreen();
     }
 }
 

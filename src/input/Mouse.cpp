@@ -33,17 +33,9 @@ void Mouse::onMotion(int x, int y)
 
 void Mouse::setPointer(double px, double py)
 {
-    // GLUT reports positions outside the window while a button is held.
+    // GLUT reports positions outside the window while a button is held, and
+    // a letterboxed field has bars round it: both land on the field's edge.
     const Camera& camera = Camera::instance();
-    if (px < 0) {
-        px = 0;
-    } else if (px > camera.windowWidth) {
-        px = camera.windowWidth;
-    }
-    if (py < 0) {
-        py = 0;
-    } else if (py > camera.windowHeight) {
-        py = camera.windowHeight;
-    }
+    camera.view.clamp(px, py);
     camera.windowToWorld(px, py, worldX, worldY);
 }

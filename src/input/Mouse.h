@@ -8,7 +8,7 @@ public:
 
     void onButton(int button, int state, int x, int y);
     void onMotion(int x, int y);            // window pixels, origin top-left
-    void setPointer(double px, double py);  // clamps into the window, stores world units
+    void setPointer(double px, double py);  // clamps onto the field, stores world units
 
     float worldX = 0.0f;  // pointer x in world units, always inside the field
     float worldY = 0.0f;  // pointer y in world units, always inside the field

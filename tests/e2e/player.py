@@ -141,16 +141,18 @@ class Game:
     '@2026-01-01 00:00:00 x0.1': the game's clock then runs at that rate
     from a fixed date, which also fixes the random seed. `environment` adds
     to or overrides the game's environment (the audio driver, say);
-    `wrapper` is a command that runs the game (strace, say)."""
+    `wrapper` is a command that runs the game (strace, say); `arguments`
+    go on the game's command line."""
 
-    def __init__(self, binary, data_dir, faketime=None, environment=None, wrapper=()):
+    def __init__(self, binary, data_dir, faketime=None, environment=None, wrapper=(),
+                 arguments=()):
         # Held open from before the game starts: an X server whose last
         # client leaves resets itself, and the game's own connection must
         # not meet a screen in the middle of a reset.
         self.screen = Screen()
         env = game_environment()
         env.update(environment or {})
-        command = list(wrapper) + [binary]
+        command = list(wrapper) + [binary] + list(arguments)
         if faketime:
             env["TZ"] = "UTC"
             command = ["faketime", "-f", faketime] + command

@@ -31,7 +31,8 @@ FLAGS = [
 
 class _Quiet(http.server.SimpleHTTPRequestHandler):
     extensions_map = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                      ".data": "application/octet-stream", "": "application/octet-stream"}
+                      ".data": "application/octet-stream", ".webmanifest": "application/manifest+json",
+                      "": "application/octet-stream"}
 
     def log_message(self, *args):
         pass
@@ -116,12 +117,13 @@ class Browser:
     def open(self, url):
         self.call("Page.navigate", url=url)
 
-    def screenshot(self, x, y, width, height, quick=False):
-        """PNG bytes of that part of the page; JPEG (at most a shade or two
-        off) when quick, which takes the browser half the time."""
+    def screenshot(self, x, y, width, height, quick=False, scale=1):
+        """PNG bytes of that part of the page (in CSS pixels, shot at that
+        scale); JPEG (at most a shade or two off) when quick, which takes
+        the browser half the time."""
         options = {"format": "jpeg", "quality": 95} if quick else {"format": "png"}
         result = self.call("Page.captureScreenshot",
-                           clip={"x": x, "y": y, "width": width, "height": height, "scale": 1},
+                           clip={"x": x, "y": y, "width": width, "height": height, "scale": scale},
                            **options)
         return base64.b64decode(result["data"])
 

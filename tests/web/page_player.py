@@ -15,6 +15,7 @@ import player
 from chromium import Browser, Site
 
 WIDTH, HEIGHT = 800, 600
+VIEWPORT = (840, 720)
 FRAME = 0.02  # a little over a frame at 60 per second
 
 # Stands in for faketime: the page's clock (which the game's elapsed time and
@@ -59,7 +60,7 @@ class PageGame:
     """One load of the game's page in a fresh headless Chromium. `before`
     is script run in the page before the game's own (after the clock)."""
 
-    def __init__(self, site_dir, faketime=None, before=""):
+    def __init__(self, site_dir, faketime=None, before="", device=None):
         self.site = Site(site_dir)
         self.browser = Browser()
         self.browser.before_load(CAPTURE_SCRIPT)
@@ -68,9 +69,20 @@ class PageGame:
             self.browser.before_load(CLOCK_SCRIPT % {"from": start, "rate": rate})
         if before:
             self.browser.before_load(before)
+        # A viewport the page fits the field into at 800x600 CSS pixels, one
+        # device pixel each: the desktop's window, pixel for pixel. A device
+        # is (width, height, pixel ratio, mobile): a mobile one has touch.
+        width, height, ratio, mobile = device or (VIEWPORT[0], VIEWPORT[1], 1, False)
+        self.viewport = (width, height)
+        self.ratio = ratio
+        self.browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                          deviceScaleFactor=ratio, mobile=mobile)
+        if mobile:
+            self.browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         self.loaded = time.monotonic()
         self.browser.open(self.site.url)
         self.origin = None
+        self.scale = 1.0
         self.pointer = (WIDTH // 2, HEIGHT // 2)
         self.buttons = 0
         self.input_delay = 0.03
@@ -89,28 +101,37 @@ class PageGame:
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if self.page("typeof Module !== 'undefined' && Module.frames > 0"):
-                box = self.page("JSON.stringify(document.getElementById('canvas')"
-                                ".getBoundingClientRect())")
-                box = json.loads(box)
-                self.origin = (box["x"], box["y"])
+                self.find_canvas()
                 return time.monotonic() - self.loaded
             if self.page("typeof Module !== 'undefined' && !!Module.ended"):
                 break
             time.sleep(0.05)
         raise RuntimeError("the game drew no frame; its error stream: %r" % self.error_output())
 
+    def find_canvas(self):
+        """Where the page has fitted the canvas: the scenarios work in an
+        800x600 field, scaled to and from the canvas's CSS pixels."""
+        box = json.loads(self.page("JSON.stringify(document.getElementById('canvas')"
+                                   ".getBoundingClientRect())"))
+        self.origin = (box["x"], box["y"])
+        self.scale = box["width"] / WIDTH
+
     def grab(self):
         """The canvas as rows of (red, green, blue). A screenshot of the page
         takes the browser a quarter to half a second on a busy machine (the
         desktop's X screen a few milliseconds): the quick kind, so that the
         player still sees a running bull often enough to aim."""
-        shot = self.browser.screenshot(self.origin[0], self.origin[1], WIDTH, HEIGHT, quick=True)
+        shot = self.browser.screenshot(self.origin[0], self.origin[1], WIDTH * self.scale,
+                                       HEIGHT * self.scale, quick=True,
+                                       scale=1 / (self.scale * self.ratio))
         rgb = Image.open(io.BytesIO(shot)).convert("RGB")
+        if rgb.size != (WIDTH, HEIGHT):  # a pixel off, from rounding
+            rgb = rgb.resize((WIDTH, HEIGHT), Image.BILINEAR)
         return numpy.asarray(rgb).astype(numpy.int16)
 
     def grab_page(self):
         """The whole page as the player sees it, as PNG bytes."""
-        return self.browser.screenshot(0, 0, 1000, 800)
+        return self.browser.screenshot(0, 0, *self.viewport)
 
     wait_for = player.Game.wait_for
     look_for = player.Game.look_for
@@ -118,7 +139,7 @@ class PageGame:
     # Input, in canvas pixels.
     def _mouse(self, kind, x, y, button="none"):
         return ("Input.dispatchMouseEvent",
-                {"type": kind, "x": self.origin[0] + x, "y": self.origin[1] + y,
+                {"type": kind, "x": self.origin[0] + x * self.scale, "y": self.origin[1] + y * self.scale,
                  "button": button, "buttons": self.buttons, "clickCount": 1})
 
     def _send(self, commands):

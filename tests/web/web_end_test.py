@@ -45,6 +45,8 @@ def escape_ends(sc):
     sc.expect(panel["shown"] and panel["title"] == "Thanks for playing"
               and panel["button"] == "Play again",
               "the page shows the end and offers to play again: %s" % panel)
+    sc.expect(game.page("document.activeElement && document.activeElement.id") == "panel-button",
+              "the focus is on the button, for Enter or Space to play again")
     keep_page(sc, game, "ended")
     frames = game.page("Module.frames")
     time.sleep(1)

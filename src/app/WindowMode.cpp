@@ -1,0 +1,224 @@
+#include "app/WindowMode.h"
+
+#include <GL/freeglut.h>
+#include <GL/glx.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+#include "gfx/Camera.h"
+
+namespace {
+// Set while the player's key (or --fullscreen) holds the window fullscreen;
+// a window manager's own fullscreen shows in the window's state instead.
+bool asked = false;
+bool sizeFreed = false;  // the fixed-size hints are lifted
+int placeX = 100;        // where the window goes back to (without a window manager)
+int placeY = 100;
+
+struct XWindow {
+    Display* display = glXGetCurrentDisplay();
+    Window window = glXGetCurrentDrawable();
+    bool valid() const
+    {
+        return display != nullptr && window != 0;
+    }
+};
+
+bool listsAtom(Display* display, Window window, const char* property, Atom wanted)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    Atom name = XInternAtom(display, property, False);
+    bool found = false;
+    if (XGetWindowProperty(display, window, name, 0, 1024, False, XA_ATOM, &type, &format, &count,
+                           &left, &data)
+            == Success
+        && data != nullptr) {
+        if (type == XA_ATOM && format == 32) {
+            const Atom* atoms = reinterpret_cast<const Atom*>(data);
+            for (unsigned long i = 0; i < count && !found; ++i) {
+                found = atoms[i] == wanted;
+            }
+        }
+        XFree(data);
+    }
+    return found;
+}
+
+Atom fullscreenAtom(Display* display)
+{
+    return XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+}
+
+// A window manager that keeps the EWMH fullscreen state. Asked each time:
+// one may start or stop while the game runs.
+bool managerDoesFullscreen(const XWindow& x)
+{
+    return listsAtom(x.display, DefaultRootWindow(x.display), "_NET_SUPPORTED",
+                     fullscreenAtom(x.display));
+}
+
+bool stateIsFullscreen(const XWindow& x)
+{
+    return listsAtom(x.display, x.window, "_NET_WM_STATE", fullscreenAtom(x.display));
+}
+
+// A window manager that frames windows has taken this one in.
+bool isFramed(const XWindow& x)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(x.display, x.window, &root, &parent, &children, &count) == 0) {
+        return false;
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return parent != root;
+}
+
+// Adds (1) or removes (0) the fullscreen state, as EWMH asks a client to.
+void requestFullscreenState(const XWindow& x, long action)
+{
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = x.window;
+    event.xclient.message_type = XInternAtom(x.display, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = action;
+    event.xclient.data.l[1] = static_cast<long>(fullscreenAtom(x.display));
+    event.xclient.data.l[3] = 1;  // from an application
+    XSendEvent(x.display, DefaultRootWindow(x.display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(x.display);
+}
+
+// The game draws for one size only, and a window manager that knows it
+// offers no resize handles; fullscreen lifts that for as long as it lasts.
+void setSizeFixed(const XWindow& x, bool fixed)
+{
+    XSizeHints* hints = XAllocSizeHints();
+    if (hints == nullptr) {
+        return;
+    }
+    long supplied = 0;
+    XGetWMNormalHints(x.display, x.window, hints, &supplied);
+    if (fixed) {
+        const Camera& camera = Camera::instance();
+        hints->flags |= PMinSize | PMaxSize;
+        hints->min_width = hints->max_width = camera.heldWidth;
+        hints->min_height = hints->max_height = camera.heldHeight;
+    } else {
+        hints->flags &= ~(PMinSize | PMaxSize);
+    }
+    XSetWMNormalHints(x.display, x.window, hints);
+    XFree(hints);
+    XFlush(x.display);
+    sizeFreed = !fixed;
+}
+
+void enter(const XWindow& x)
+{
+    asked = true;
+    if (!sizeFreed) {
+        setSizeFixed(x, false);
+    }
+    if (managerDoesFullscreen(x)) {
+        requestFullscreenState(x, 1);
+        return;
+    }
+    // No window manager to ask: the window covers the screen itself, as
+    // freeglut's own fallback would, but from the screen's corner.
+    placeX = glutGet(GLUT_WINDOW_X);
+    placeY = glutGet(GLUT_WINDOW_Y);
+    glutPositionWindow(0, 0);
+    glutReshapeWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
+}
+
+void leave(const XWindow& x)
+{
+    asked = false;
+    if (managerDoesFullscreen(x)) {
+        // The window manager puts the window back where it was.
+        requestFullscreenState(x, 0);
+        return;
+    }
+    const Camera& camera = Camera::instance();
+    glutReshapeWindow(camera.heldWidth, camera.heldHeight);
+    glutPositionWindow(placeX, placeY);
+}
+
+void onWindowMoved(int, int)
+{
+    XWindow x;
+    if (x.valid() && !sizeFreed && managerDoesFullscreen(x) && stateIsFullscreen(x)) {
+        setSizeFixed(x, false);  // the window manager then gives it the screen
+    }
+}
+}
+
+void followWindowManager()
+{
+    glutPositionFunc(onWindowMoved);
+}
+
+void toggleFullscreen()
+{
+    XWindow x;
+    if (!x.valid()) {
+        return;
+    }
+    bool fullscreen = asked || (managerDoesFullscreen(x) && stateIsFullscreen(x));
+    if (fullscreen) {
+        leave(x);
+    } else {
+        enter(x);
+    }
+}
+
+void startFullscreen()
+{
+    XWindow x;
+    if (!x.valid()) {
+        return;
+    }
+    if (managerDoesFullscreen(x)) {
+        // The window's identity has just withdrawn the window and mapped it
+        // again, and a window manager drops the state of a window it lets go
+        // and ignores one asked for a window it does not manage yet: wait
+        // until it has let go of the window and framed it anew.
+        for (int i = 0; i < 100 && isFramed(x); ++i) {
+            usleep(5000);
+        }
+        for (int i = 0; i < 200 && !isFramed(x); ++i) {
+            usleep(5000);
+        }
+    }
+    enter(x);
+}
+
+bool windowFillsScreen(int width, int height)
+{
+    XWindow x;
+    if (!x.valid()) {
+        return asked;
+    }
+    const Camera& camera = Camera::instance();
+    bool heldSize = width == camera.heldWidth && height == camera.heldHeight;
+    bool managed = managerDoesFullscreen(x);
+    bool byManager = managed && stateIsFullscreen(x);
+    if (asked && managed && !byManager && heldSize) {
+        asked = false;  // the window manager's own key took it out of fullscreen
+    }
+    bool fills = asked || byManager;
+    if (!fills && sizeFreed && heldSize) {
+        setSizeFixed(x, true);
+    }
+    return fills;
+}

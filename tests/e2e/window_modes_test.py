@@ -1,0 +1,289 @@
+"""The real game's window beyond 800x600, on a big private X screen: F11
+fullscreen under a window manager (the field letterboxed in the screen's
+centre, a circle sent in screen pixels round the stump ties the chain, F11
+again gives back 800x600 at its place), --fullscreen, a window manager's own
+fullscreen (set with wmctrl), --scale 2 (a 1600x1200 window where a circle
+round the stump ties the chain) and --scale auto on a desktop whose Xft.dpi is 192.
+
+One case per run, named by the argument: fullscreen, start-fullscreen,
+wm-fullscreen, scale, scale-auto. The screen's size comes from
+STAMPEDO_XVFB_SCREEN (scripts/with-xvfb.sh)."""
+import os
+import subprocess
+import time
+
+import numpy
+from PIL import Image
+
+import finding
+import pictures
+import roping
+from player import xdotool
+from scenario import START_TIMEOUT, SCREEN_TIMEOUT, Scenario, clock, shows, walk_into_play
+
+BAR = numpy.array([63, 38, 22])
+SLOW_CLOCK = clock(0.1)
+
+
+class FieldOnScreen:
+    """The game seen through where its field is on the screen: shots of that
+    rectangle scaled to 800x600 for the scenarios' eyes, and the pointer sent
+    in screen pixels, so the shared roping code plays it unchanged."""
+
+    def __init__(self, game, x, y, width, height):
+        self.game = game
+        self.x, self.y, self.width, self.height = x, y, width, height
+
+    def __getattr__(self, name):
+        return getattr(self.game, name)
+
+    def to_screen(self, px, py):
+        return (self.x + int(round(px * self.width / pictures.WIDTH)),
+                self.y + int(round(py * self.height / pictures.HEIGHT)))
+
+    def grab(self):
+        shot = self.game.screen.grab(self.x, self.y, self.width, self.height)
+        picture = Image.fromarray(shot.astype(numpy.uint8))
+        if (self.width, self.height) != (pictures.WIDTH, pictures.HEIGHT):
+            picture = picture.resize((pictures.WIDTH, pictures.HEIGHT), Image.BOX)
+        return numpy.asarray(picture).astype(numpy.int16)
+
+    def move(self, px, py):
+        self.game.send("mousemove", *self.to_screen(px, py))
+
+    def sweep(self, points):
+        args = []
+        for px, py in points:
+            args += ["mousemove", *self.to_screen(px, py)]
+        self.game.send(*args)
+
+    wait_for = __import__("player").Game.wait_for
+    look_for = __import__("player").Game.look_for
+
+
+def screen_size():
+    out = subprocess.run(["xdpyinfo"], capture_output=True, text=True, check=True).stdout
+    for line in out.splitlines():
+        if "dimensions:" in line:
+            width, height = line.split()[1].split("x")
+            return int(width), int(height)
+    raise RuntimeError("xdpyinfo gave no screen size")
+
+
+def field_rect(shot):
+    """(x, y, width, height) of what is not bar colour in a screenshot of the
+    whole screen, or None when it is all bar."""
+    other = numpy.abs(shot - BAR).max(axis=2) > 6
+    columns = numpy.flatnonzero(other.any(axis=0))
+    rows = numpy.flatnonzero(other.any(axis=1))
+    if len(columns) == 0:
+        return None
+    return (int(columns[0]), int(rows[0]), int(columns[-1] - columns[0] + 1),
+            int(rows[-1] - rows[0] + 1))
+
+
+class WindowManager:
+    """Debian's openbox on the private screen, for the cases that need one."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            done = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True)
+            if "window id" in done.stdout:
+                return
+            time.sleep(0.1)
+        raise RuntimeError("openbox did not start")
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(10)
+
+
+def letterboxed(sc, game, title, what):
+    """Waits for the title picture filling the screen's centred 4:3 field
+    with bars round it; returns the field's rectangle."""
+    width, height = screen_size()
+    expected_height = min(height, width * 3 // 4)
+    expected_width = expected_height * 4 // 3
+    expected = ((width - expected_width) // 2, (height - expected_height) // 2, expected_width,
+                expected_height)
+    view = FieldOnScreen(game, *expected)
+    deadline = time.monotonic() + SCREEN_TIMEOUT
+    rect = None
+    while time.monotonic() < deadline:
+        shot = game.screen.grab(0, 0, width, height)
+        rect = field_rect(shot)
+        if rect == expected and shows(title)(view.grab()):
+            break
+        time.sleep(0.2)
+    sc.expect(rect == expected, "%s: the field is the centred %dx%d rectangle at (%d, %d) of the "
+              "%dx%d screen, dark bars round it (seen: %s)"
+              % (what, expected[2], expected[3], expected[0], expected[1], width, height, rect),
+              shot)
+    sc.expect(shows(title)(view.grab()), "%s: the title picture fills the field" % what, view.grab())
+    return view, shot
+
+
+def wait_geometry(game, wanted, timeout=20):
+    deadline = time.monotonic() + timeout
+    geometry = game.geometry()
+    while time.monotonic() < deadline and not wanted(geometry):
+        time.sleep(0.1)
+        geometry = game.geometry()
+    return geometry
+
+
+def opened(sc, game, title):
+    """Waits for the 800x600 window showing the title wherever the window
+    manager has put it; returns its geometry."""
+    deadline = time.monotonic() + START_TIMEOUT
+    while time.monotonic() < deadline and game.running():
+        placed = game.geometry()
+        if placed[2:] == (800, 600) and shows(title)(FieldOnScreen(game, *placed).grab()):
+            time.sleep(0.5)  # the window manager may still be moving it
+            if game.geometry() == placed:
+                sc.log("the window opens at 800x600 at %s, showing the title" % (placed,))
+                return placed
+        time.sleep(0.1)
+    sc.require(False, "the window opens at 800x600 and shows the title: %s" % (game.geometry(),))
+
+
+def tie_chain_on(sc, view, data):
+    """Walks into play and circles the stump on the screen: the chain ties."""
+    field = pictures.Field(data)
+    sprites = finding.Sprites(data)
+    eyes = roping.Eyes(view, field, sprites)
+    sc.game = view  # the walk into play looks and clicks through it too
+    walk_into_play(sc, pictures.screen_picture(data, "titlescreen.png"),
+                   pictures.screen_picture(data, "instructions.png"), field.shows)
+    shot, eyes.stump = view.look_for(lambda s: finding.find_stump(s, field, sprites), 60)
+    sc.require(eyes.stump is not None, "the stump is found on the field", shot)
+    sc.log("stump at world (%g, %g), screen pixel %s"
+           % (eyes.stump + (view.to_screen(*pictures.to_pixel(*eyes.stump)),)))
+    tied, shot, _ = roping.tie_chain(eyes, sc.log)
+    sc.require(tied, "a circle sent in screen pixels round the stump ties the chain", shot)
+    return eyes, shot
+
+
+def fullscreen(sc):
+    wm = WindowManager()
+    try:
+        title = pictures.screen_picture(sc.data, "titlescreen.png")
+        game = sc.launch(faketime=SLOW_CLOCK)
+        window = game.wait_window(START_TIMEOUT)
+        placed = opened(sc, game, title)
+
+        game.key("F11")
+        geometry = wait_geometry(game, lambda g: g[2:] != (800, 600))
+        width, height = screen_size()
+        sc.expect(geometry == (0, 0, width, height), "F11: the window fills the screen: %s" % (geometry,))
+        view, shot = letterboxed(sc, game, title, "F11")
+        sc.keep(shot, "fullscreen-title")
+        eyes, shot = tie_chain_on(sc, view, sc.data)
+        sc.keep(game.screen.grab(0, 0, width, height), "fullscreen-chain-tied")
+
+        game.key("F11")
+        geometry = wait_geometry(game, lambda g: g[2:] == (800, 600))
+        sc.expect(geometry == placed, "F11 again: 800x600 at its place %s: %s" % (placed, geometry))
+        # The game fixes its size again once it has the 800x600 reshape.
+        deadline = time.monotonic() + 10
+        while True:
+            hints = subprocess.run(["xprop", "-id", window, "WM_NORMAL_HINTS"], capture_output=True,
+                                   text=True).stdout
+            if "maximum size: 800 by 600" in hints or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
+        sc.expect("minimum size: 800 by 600" in hints and "maximum size: 800 by 600" in hints,
+                  "and its size is fixed again: %s" % " ".join(hints.split()))
+        view = FieldOnScreen(game, *placed)
+        sc.expect(view.wait_for(eyes.field.shows, SCREEN_TIMEOUT) is not None,
+                  "the field fills the 800x600 window again", view.grab())
+    finally:
+        wm.stop()
+
+
+def start_fullscreen(sc):
+    wm = WindowManager()
+    try:
+        title = pictures.screen_picture(sc.data, "titlescreen.png")
+        game = sc.launch(arguments=["--fullscreen"])
+        game.wait_window(START_TIMEOUT)
+        width, height = screen_size()
+        geometry = wait_geometry(game, lambda g: g == (0, 0, width, height), START_TIMEOUT)
+        sc.expect(geometry == (0, 0, width, height), "--fullscreen: the window fills the screen: %s"
+                  % (geometry,))
+        letterboxed(sc, game, title, "--fullscreen")
+        game.key("Return")  # Enter alone does nothing
+        time.sleep(1)
+        sc.expect(game.geometry() == (0, 0, width, height), "Enter without Alt leaves it fullscreen")
+        game.key("alt+Return")
+        geometry = wait_geometry(game, lambda g: g[2:] == (800, 600))
+        sc.expect(geometry[2:] == (800, 600), "Alt+Enter leaves fullscreen for 800x600: %s" % (geometry,))
+        view = FieldOnScreen(game, *geometry)
+        sc.expect(view.wait_for(shows(title), SCREEN_TIMEOUT) is not None,
+                  "the title fills the window", view.grab())
+    finally:
+        wm.stop()
+
+
+def wm_fullscreen(sc):
+    wm = WindowManager()
+    try:
+        title = pictures.screen_picture(sc.data, "titlescreen.png")
+        game = sc.launch()
+        game.wait_window(START_TIMEOUT)
+        placed = opened(sc, game, title)
+        subprocess.run(["wmctrl", "-r", "Stampedo", "-b", "add,fullscreen"], check=True)
+        width, height = screen_size()
+        geometry = wait_geometry(game, lambda g: g == (0, 0, width, height))
+        sc.expect(geometry == (0, 0, width, height),
+                  "the window manager's fullscreen: the window takes the screen: %s" % (geometry,))
+        _, shot = letterboxed(sc, game, title, "the window manager's fullscreen")
+        sc.keep(shot, "wm-fullscreen")
+        subprocess.run(["wmctrl", "-r", "Stampedo", "-b", "remove,fullscreen"], check=True)
+        geometry = wait_geometry(game, lambda g: g == placed)
+        sc.expect(geometry == placed, "and out of it, 800x600 at its place again: %s" % (geometry,))
+    finally:
+        wm.stop()
+
+
+def scaled(sc, arguments, what):
+    """A 1600x1200 window at (100, 100) on a screen with no window manager,
+    the title filling it; returns the view of it."""
+    title = pictures.screen_picture(sc.data, "titlescreen.png")
+    game = sc.launch(faketime=SLOW_CLOCK, arguments=arguments)
+    game.wait_window(START_TIMEOUT)
+    geometry = wait_geometry(game, lambda g: g == (100, 100, 1600, 1200), START_TIMEOUT)
+    sc.expect(geometry == (100, 100, 1600, 1200), "%s: the window is 1600x1200 at (100, 100): %s"
+              % (what, geometry,))
+    view = FieldOnScreen(game, 100, 100, 1600, 1200)
+    sc.expect(view.wait_for(shows(title), START_TIMEOUT) is not None,
+              "%s: the title picture fills it" % what, view.grab())
+    return game, view
+
+
+def scale(sc):
+    game, view = scaled(sc, ["--scale", "2"], "--scale 2")
+    xdotool("windowsize", game.window, 800, 600)
+    time.sleep(1)
+    sc.expect(game.geometry() == (100, 100, 1600, 1200), "resized, it comes back to 1600x1200")
+    tie_chain_on(sc, view, sc.data)
+    sc.keep(game.screen.grab(100, 100, 1600, 1200), "scale-2-chain-tied")
+
+
+def scale_auto(sc):
+    subprocess.run(["xrdb", "-merge"], input="Xft.dpi: 192\n", text=True, check=True)
+    try:
+        scaled(sc, ["--scale", "auto"], "--scale auto at Xft.dpi 192")
+    finally:
+        subprocess.run(["xrdb", "-remove"], check=False)
+
+
+CASES = {"fullscreen": fullscreen, "start-fullscreen": start_fullscreen,
+         "wm-fullscreen": wm_fullscreen, "scale": scale, "scale-auto": scale_auto}
+
+if __name__ == "__main__":
+    sc = Scenario("window-modes", extra=["CASE"])
+    sc.run(CASES[sc.arguments[0]])

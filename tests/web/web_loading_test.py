@@ -1,0 +1,214 @@
+"""The page while it loads and when it cannot start: the progress bar in
+the game's colours, then a panel with a retry, never a game with blank
+pictures, for a browser without WebGL, a data file the server refuses, one
+whose download stalls, one cut short and one of another build (same size,
+other bytes); a retry after the server mends loads the game. Also the
+page's small parts: the noscript line, the favicon, focus on the button, and
+F5 and Ctrl+R left to the browser."""
+import functools
+import http.server
+import json
+import os
+import threading
+import time
+
+from chromium import Browser, _Quiet
+from page_player import CAPTURE_SCRIPT
+from scenario import START_TIMEOUT, Scenario
+
+PANEL = """JSON.stringify({
+  shown: !document.getElementById('panel').hidden,
+  title: document.getElementById('panel-title').textContent,
+  text: document.getElementById('panel-text').textContent,
+  button: document.getElementById('panel-button').hidden ? null
+          : document.getElementById('panel-button').textContent,
+  focused: document.activeElement && document.activeElement.id,
+  frames: (window.Module && Module.frames) || 0,
+  progress: document.getElementById('progress').hidden ? null
+            : document.getElementById('progress-bar').style.width,
+})"""
+
+
+class Mending(_Quiet):
+    """Serves the site, with the data file spoilt as `fault` says: None
+    (whole), "missing" (404), "stall" (half of it, then nothing), "short"
+    (the first half only), "other" (one byte changed), "slow" (whole, in
+    pieces, for the progress bar to show)."""
+    fault = None
+
+    def do_GET(self):
+        if not self.path.startswith("/index.data") or self.fault is None:
+            return super().do_GET()
+        with open(os.path.join(self.directory, "index.data"), "rb") as f:
+            data = bytearray(f.read())
+        if self.fault == "missing":
+            self.send_error(404)
+            return
+        if self.fault == "other":
+            data[len(data) // 2] ^= 0xFF
+        length = len(data)
+        if self.fault == "short":
+            data = data[:length // 2]
+            length = len(data)
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Content-Length", str(length))
+        self.end_headers()
+        if self.fault == "stall":
+            self.wfile.write(data[:len(data) // 2])
+            self.wfile.flush()
+            time.sleep(30)
+            return
+        if self.fault == "slow":
+            step = len(data) // 20
+            for start in range(0, len(data), step):
+                self.wfile.write(data[start:start + step])
+                self.wfile.flush()
+                time.sleep(0.15)
+            return
+        self.wfile.write(data)
+
+
+class FaultySite:
+    def __init__(self, folder):
+        handler = type("Handler", (Mending,), {})
+        self.handler = handler
+        self.server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(handler, directory=folder))
+        self.server.daemon_threads = True
+        self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def wait_panel(browser, what, timeout):
+    deadline = time.monotonic() + timeout
+    panel = None
+    while time.monotonic() < deadline:
+        try:
+            panel = json.loads(browser.evaluate(PANEL))
+        except RuntimeError:
+            panel = None
+        if panel and what(panel):
+            return panel
+        time.sleep(0.1)
+    return panel
+
+
+def failed(panel):
+    return panel["shown"] and panel["button"] == "Try again"
+
+
+def load(sc, site, fault, before=""):
+    browser = Browser()
+    browser.before_load(CAPTURE_SCRIPT + "\nwindow.Module.stallSeconds = 3;")
+    if before:
+        browser.before_load(before)
+    site.handler.fault = fault
+    browser.open(site.url)
+    return browser
+
+
+def failure(sc, site, fault, expected, before=""):
+    browser = load(sc, site, fault, before)
+    try:
+        panel = wait_panel(browser, failed, 60)
+        sc.expect(panel is not None and failed(panel) and expected in panel["text"]
+                  and panel["title"] == "Stampedo cannot start",
+                  "%s: the page says it cannot start, and why: %s" % (fault or "no WebGL", panel))
+        sc.expect(panel is not None and panel["focused"] == "panel-button", "the retry button has the focus")
+        time.sleep(1)
+        panel = json.loads(browser.evaluate(PANEL))
+        sc.expect(panel["frames"] == 0, "and the game never drew a frame: %s" % panel["frames"])
+        return browser
+    except Exception:
+        browser.close()
+        raise
+
+
+def play(sc):
+    site = FaultySite(sc.binary)
+    try:
+        # Progress: a slow download shows the bar moving, then the game.
+        browser = load(sc, site, "slow")
+        seen = set()
+        deadline = time.monotonic() + START_TIMEOUT
+        while time.monotonic() < deadline:
+            try:
+                panel = json.loads(browser.evaluate(PANEL))
+            except RuntimeError:  # the page is not there yet
+                time.sleep(0.05)
+                continue
+            if panel["progress"]:
+                seen.add(panel["progress"])
+            if panel["frames"] > 0:
+                break
+            time.sleep(0.05)
+        sc.expect(len(seen) >= 3, "the progress bar moves while the data downloads: %s" % sorted(seen))
+        panel = wait_panel(browser, lambda p: not p["shown"], 30)
+        sc.expect(panel is not None and not panel["shown"] and panel["frames"] > 0,
+                  "the panel goes once the game draws")
+        icon = browser.evaluate("fetch(document.querySelector('link[rel=icon]').href)"
+                                ".then(r => r.ok && r.headers.get('content-type'))", await_promise=True)
+        sc.expect(icon == "image/png", "the favicon is the game's icon: %s" % icon)
+        # F5 and Ctrl+R reload the page during play, as on any page.
+        for name, key, code, number, modifiers in (("F5", "F5", "F5", 116, 0),
+                                                   ("Ctrl+R", "r", "KeyR", 82, 2)):
+            browser.evaluate("window.beforeReload = true")
+            for kind in ("rawKeyDown", "keyUp"):
+                browser.call("Input.dispatchKeyEvent", type=kind, key=key, code=code, modifiers=modifiers,
+                             windowsVirtualKeyCode=number, nativeVirtualKeyCode=number)
+            deadline = time.monotonic() + 20
+            reloaded = False
+            while time.monotonic() < deadline and not reloaded:
+                time.sleep(0.2)
+                try:
+                    reloaded = browser.evaluate("!window.beforeReload && !!window.Module && Module.frames > 0")
+                except RuntimeError:
+                    pass
+            sc.expect(reloaded, "%s reloads the page, and the game starts again" % name)
+        browser.close()
+
+        browser = failure(sc, site, None, "WebGL",
+                          "HTMLCanvasElement.prototype.getContext = () => null;")
+        browser.close()
+        failure(sc, site, "stall", "stalled").close()
+        failure(sc, site, "short", "incomplete").close()
+        failure(sc, site, "other", "damaged").close()
+
+        # A retry after the server mends itself starts the game.
+        browser = failure(sc, site, "missing", "404")
+        try:
+            site.handler.fault = None
+            browser.evaluate("document.getElementById('panel-button').click()")
+            deadline = time.monotonic() + START_TIMEOUT
+            frames = 0
+            while time.monotonic() < deadline and frames == 0:
+                time.sleep(0.2)
+                try:
+                    frames = json.loads(browser.evaluate(PANEL))["frames"]
+                except RuntimeError:
+                    pass
+            sc.expect(frames > 0, "Try again, with the data back, starts the game")
+        finally:
+            browser.close()
+
+        browser = Browser()
+        try:
+            browser.call("Emulation.setScriptExecutionDisabled", value=True)
+            browser.open(site.url)
+            time.sleep(2)
+            text = browser.evaluate("document.body.innerText")
+            sc.expect("needs JavaScript" in text, "without scripts the page says it needs them: %r"
+                      % text[:200])
+        finally:
+            browser.close()
+    finally:
+        site.close()
+
+
+if __name__ == "__main__":
+    Scenario("loading").run(play)

@@ -1,0 +1,26 @@
+// Fullscreen in the page: the browser decides. The page fits the field to
+// whatever size it has, so every size is taken; F11 stays the browser's own,
+// and Alt+Enter asks the page (as its fullscreen button does).
+#include <emscripten.h>
+
+#include "app/WindowMode.h"
+
+void toggleFullscreen()
+{
+    EM_ASM({
+        if (Module.toggleFullscreen) {
+            Module.toggleFullscreen();
+        }
+    });
+}
+
+void followWindowManager()
+{ }
+
+void startFullscreen()
+{ }
+
+bool windowFillsScreen(int, int)
+{
+    return true;
+}
