@@ -38,7 +38,7 @@ get_target_property(sources stampedo_core SOURCES)
 list(FILTER sources EXCLUDE REGEX "/(AudioLayer|Mp3Stream)\\.cpp$")
 set_property(TARGET stampedo_core PROPERTY SOURCES ${sources} ${web}/AudioLayerWeb.cpp)
 
-set(pageParts ${web}/shell.html ${web}/page.js ${web}/audio.js)
+set(pageParts ${web}/shell.html ${web}/page.js ${web}/pause.js ${web}/audio.js)
 add_executable(stampedo ${web}/WebMain.cpp)
 target_link_libraries(stampedo PRIVATE stampedo_core)
 target_link_options(stampedo PRIVATE
@@ -47,6 +47,7 @@ target_link_options(stampedo PRIVATE
   -sMINIFY_HTML=0
   "SHELL:--shell-file ${web}/shell.html"
   "SHELL:--pre-js ${web}/page.js"
+  "SHELL:--pre-js ${web}/pause.js"
   "SHELL:--js-library ${web}/audio.js"
   "SHELL:--exclude-file *.txt"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data/images@/images"

@@ -17,6 +17,9 @@ public:
     void startUp();  // once, before the main loop
     void update();   // advances the world by one frame
     void display();  // one whole frame, swap included
+    // P, the Pause key, a hidden window or page; only in play and the banner.
+    void pausePlay();
+    void resumePlay();  // P again or a click
 
     // The bull reports its progression here; uses no field of the game.
     static void notify(int event);

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "app/BestScoreDrawing.h"
 #include "app/GameState.h"
 #include "play/Bull.h"
 #include "play/Rope.h"
@@ -71,5 +72,6 @@ void LevelBanner::onFrame(float frameTime)
             glPopMatrix();
         }
         glPopMatrix();
+        drawBestScore();
     }
 }

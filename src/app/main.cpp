@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "app/DesktopPause.h"
 #include "app/Game.h"
 #include "app/Handlers.h"
 #include "app/Options.h"
+#include "app/PlayerChoices.h"
 #include "app/SwapControl.h"
 #include "app/WindowIdentity.h"
+#include "play/Timing.h"
 
 int main(int argc, char** argv)
 {
@@ -30,6 +33,16 @@ int main(int argc, char** argv)
         printf("stampedo %s\n", STAMPEDO_VERSION);
         return 0;
     }
+    int timing = -1;
+    if (options.has("timing")) {
+        timing = findTiming(options.value("timing"));
+        if (timing < 0) {
+            fprintf(stderr, "stampedo: --timing is one of %s, not \"%s\"\n\n%s",
+                    timingNames().c_str(), options.value("timing").c_str(), usageText().c_str());
+            return 2;
+        }
+    }
+    rememberBetweenRuns(timing);
 
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
@@ -40,6 +53,7 @@ int main(int argc, char** argv)
     glutPositionWindow(100, 100);
 
     registerHandlers();
+    watchForPause();
 
     // A font that cannot be built is the one failure that stops the game:
     // say why, rather than leaving the player with a bare abort.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/PlayerChoices.h"
 #include "input/Mouse.h"
 
 namespace {
@@ -25,8 +26,23 @@ void onPassiveMotion(int x, int y)
 
 void onKey(unsigned char key, int, int)
 {
-    if (key == escapeKey) {
+    switch (key) {
+    case escapeKey:
         exit(0);
+    case 'p':
+    case 'P':
+        togglePause();
+        break;
+    case 'm':
+    case 'M':
+        toggleMusic();
+        break;
+    case 't':
+    case 'T':
+        nextTiming();
+        break;
+    default:
+        break;
     }
 }
 

@@ -3,12 +3,8 @@
 // end of the last rope segment.
 #pragma once
 
-#include <cstdint>
-
+// Each event is charged what gestureCharge (input/GestureCharge) says: the
+// time that passed since the last charged event, so the gesture window
+// counts real time however the mouse and the frames keep pace. Nothing is
+// fed while the game is paused.
 void routePointer(float x, float y);
-
-// The frame (Game::frameCount) whose time the detectors have already been
-// charged. GLUT may hand over dozens of motion events between two frames;
-// only the first of them is charged the frame's time, so the gesture window
-// counts the time that really passed.
-extern uint64_t chargedFrame;
