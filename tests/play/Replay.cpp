@@ -10,18 +10,25 @@
 #include "app/Game.h"
 #include "app/GameState.h"
 #include "app/LevelBanner.h"
+#include "app/Pause.h"
 #include "gfx/Backdrop.h"
+#include "input/GestureCharge.h"
 #include "input/InputHandlers.h"
 #include "play/Bull.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
+#include "play/Timing.h"
 #include "support/GameFrames.h"
 
 namespace {
-// The game as start-up leaves it, but seeded with `seed`: between its seeding
-// and the spawns start-up draws no random number.
-void startOver(unsigned seed)
+// The game as start-up leaves it, but seeded with `seed` and with the timing
+// setting given: between its seeding and the spawns start-up draws no random
+// number.
+void startOver(unsigned seed, int timing)
 {
+    timingChoice = timing;
+    gamePause.on = false;
+    gestureCharge = GestureCharge();
     ropes.segments.clear();
     ropedCount = 0;
     levelBanner.resetTimer();
@@ -47,6 +54,8 @@ void deliver(const ReplayEvent& event)
 {
     if (event.input == Motion) {
         onPassiveMotion(event.x, event.y);
+    } else if (event.input == Key) {
+        onKey(static_cast<unsigned char>(event.x), 0, 0);
     } else {
         onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, event.x, event.y);
         onMouseButton(GLUT_LEFT_BUTTON, GLUT_UP, event.x, event.y);
@@ -86,7 +95,7 @@ std::string line(const char* format, ...)
 
 std::string playReplay(const Replay& replay)
 {
-    startOver(replay.seed);
+    startOver(replay.seed, replay.timing);
     size_t next = 0;
     for (int now = replay.frameMs; now <= replay.endMs; now += replay.frameMs) {
         while (next < replay.events.size() && replay.events[next].ms <= now) {
@@ -95,6 +104,7 @@ std::string playReplay(const Replay& replay)
         }
         displayFrames(1, replay.frameMs);
     }
+    timingChoice = 0;
     return dumpGame();
 }
 
@@ -111,6 +121,16 @@ std::string dumpGame()
     dump += line("stump (%.2f, %.2f)", currentStump->x, currentStump->y);
     dump += line("bull (%.2f, %.2f)%s", currentBull->x, currentBull->y,
                  currentBull->roped ? " roped" : "");
+    return dump;
+}
+
+std::string dumpClocks()
+{
+    std::string dump = gamePause.on ? "paused\n" : "";
+    dump += line("banner %.4f", levelBanner.timer);
+    dump += line("windows %.4f %.4f", currentStump->detector->timeLeft,
+                 currentBull->detector->timeLeft);
+    dump += line("flicker %.4f", Backdrop::instance().flickerTimer);
     return dump;
 }
 

@@ -7,6 +7,7 @@
 
 #include "Replay.h"
 #include "app/Game.h"
+#include "play/Timing.h"
 #include "support/GlWindow.h"
 
 namespace {
@@ -98,6 +99,31 @@ bull (12.00, 39.00) roped
 )"},
 };
 
+// A pause of exactly 300 frames (4.8 s) holds everything: with P pressed
+// before the frame at `pauseMs` and P or a click before the frame 4.8 s later,
+// the game 4.8 s later is the game without the pause. The pointer circles the
+// stump and the bull while paused, to no effect.
+const int pauseFrames = 300;
+const int pauseLength = pauseFrames * 16;
+
+std::vector<ReplayEvent> withPause(std::vector<ReplayEvent> events, int pauseMs, bool clickToResume)
+{
+    std::vector<ReplayEvent> pause = join({
+        {{pauseMs - 8, Key, 'p', 0}},
+        circle(pauseMs + 100, 10, 128, 296, 32, 16),
+        circle(pauseMs + 400, 10, 274, 226, 32, 16),
+        {{pauseMs - 8 + pauseLength, clickToResume ? Button : Key, clickToResume ? 400 : 'P', 300}},
+    });
+    std::vector<ReplayEvent> shifted;
+    for (ReplayEvent e : events) {
+        if (e.ms >= pauseMs - 8) {
+            e.ms += pauseLength;
+        }
+        shifted.push_back(e);
+    }
+    return join({shifted, pause});
+}
+
 class Replays : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -114,5 +140,54 @@ TEST_F(Replays, EndInTheExpectedDump)
     for (const ReplayCase& c : replays) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.dump, playReplay(c.replay));
+    }
+}
+
+// Paused in play (the rope half made, the bull mid-dash) and during the
+// banner: while paused the game stands still, and after it the game goes on
+// as if there had been no pause.
+TEST_F(Replays, APauseHoldsEverythingAndResumesWithoutAJump)
+{
+    const struct {
+        const char* name;
+        std::vector<ReplayEvent> events;
+        int pauseMs;  // a frame's time: P arrives just before it
+        int endMs;    // when the game without the pause is compared
+    } pauses[] = {
+        {"in play", join({intoPlay, {{300, Motion, 96, 296}, {301, Motion, 128, 328}}}), 608, 1200},
+        {"during the banner", ropeFirstBull, 1008, 1904},
+        {"on the banner's last frame", ropeFirstBull, 1888, 1904},
+    };
+    for (const auto& p : pauses) {
+        for (bool click : {false, true}) {
+            SCOPED_TRACE(std::string(p.name) + (click ? ", a click resumes" : ", P resumes"));
+            std::vector<ReplayEvent> paused = withPause(p.events, p.pauseMs, click);
+            // The last frame before the pause, and the same game after 300
+            // paused frames.
+            std::string before = playReplay({1, 16, p.events, p.pauseMs - 16});
+            std::string beforeClocks = dumpClocks();
+            std::string held = playReplay({1, 16, paused, p.pauseMs - 16 + pauseLength});
+            EXPECT_EQ(before, held);
+            EXPECT_EQ("paused\n" + beforeClocks, dumpClocks());
+            // After the pause: the game as it would be without it.
+            std::string plain = playReplay({1, 16, p.events, p.endMs}) + dumpClocks();
+            EXPECT_EQ(plain, playReplay({1, 16, paused, p.endMs + pauseLength}) + dumpClocks());
+        }
+    }
+}
+
+// One turn round the stump in 0.6 s, an event every frame: too slow for the
+// standard 0.2 s window, in time for the gentle 0.8 s one.
+TEST_F(Replays, ASlowCircleTiesOnlyUnderAGentlerTiming)
+{
+    const std::vector<ReplayEvent> slowCircle = join({intoPlay, circle(300, 16, 128, 296, 32, 38)});
+    const struct {
+        int timing;
+        bool ties;
+    } timings[] = {{0, false}, {1, false}, {2, true}, {3, true}};
+    for (const auto& t : timings) {
+        SCOPED_TRACE(timingSettings[t.timing].name);
+        std::string dump = playReplay({1, 16, slowCircle, 1000, t.timing});
+        EXPECT_EQ(t.ties, dump.find("rope (-34.00, 38.00)") != std::string::npos) << dump;
     }
 }
