@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "app/GameState.h"
+#include "app/Pause.h"
 #include "gfx/SpriteSet.h"
 #include "play/FrameAnimation.h"
 #include "play/Rope.h"
@@ -195,7 +196,10 @@ void Bull::draw(float frameTime)
             }
             glPopMatrix();
         }
-        swingLegs();
+        // The legs swing a step each frame drawn, but hold still while paused.
+        if (!gamePause.on) {
+            swingLegs();
+        }
         glScalef(bodyWidth, bodyHeight, 0);
         glCallList(facingLeft ? sprites->bullFramesMirrored[frameIndex]
                               : sprites->bullFrames[frameIndex]);

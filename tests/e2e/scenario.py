@@ -67,8 +67,8 @@ class Scenario:
         self.log("screenshot: " + path)
         return path
 
-    def launch(self, data=None, faketime=None, environment=None, wrapper=()):
-        self.game = Game(self.binary, data or self.data, faketime, environment, wrapper)
+    def launch(self, data=None, faketime=None, environment=None, wrapper=(), arguments=()):
+        self.game = Game(self.binary, data or self.data, faketime, environment, wrapper, arguments)
         return self.game
 
     def finish(self):

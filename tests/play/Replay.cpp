@@ -131,6 +131,7 @@ std::string dumpClocks()
     dump += line("windows %.4f %.4f", currentStump->detector->timeLeft,
                  currentBull->detector->timeLeft);
     dump += line("flicker %.4f", Backdrop::instance().flickerTimer);
+    dump += line("legs %.1f %.1f", currentBull->swingA, currentBull->swingB);
     return dump;
 }
 

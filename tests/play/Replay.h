@@ -36,7 +36,8 @@ std::string playReplay(const Replay& replay);
 std::string dumpGame();
 
 // The game's clocks: whether paused, the banner's timer, the time left in
-// the stump's and the bull's gesture windows, the flicker's timer.
+// the stump's and the bull's gesture windows, the flicker's timer, the
+// swing of the bull's legs.
 std::string dumpClocks();
 
 // Motion events round the window pixel (x, y): `steps` points evenly on a

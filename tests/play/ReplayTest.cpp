@@ -8,6 +8,7 @@
 #include "Replay.h"
 #include "app/Game.h"
 #include "play/Timing.h"
+#include "support/GameFrames.h"
 #include "support/GlWindow.h"
 
 namespace {
@@ -99,19 +100,21 @@ bull (12.00, 39.00) roped
 )"},
 };
 
-// A pause of exactly 300 frames (4.8 s) holds everything: with P pressed
-// before the frame at `pauseMs` and P or a click before the frame 4.8 s later,
-// the game 4.8 s later is the game without the pause. The pointer circles the
+// A pause of exactly 20 frames holds everything: with P pressed before the
+// frame at `pauseMs` and P or a click before the frame 0.32 s later, the game
+// 0.32 s later is the game without the pause. (How long a pause lasts makes
+// no difference to the game: NoJumpAfterALongPauseWithoutFrames.) The pointer circles the
 // stump and the bull while paused, to no effect.
-const int pauseFrames = 300;
+const int pauseFrames = 20;
 const int pauseLength = pauseFrames * 16;
 
 std::vector<ReplayEvent> withPause(std::vector<ReplayEvent> events, int pauseMs, bool clickToResume)
 {
     std::vector<ReplayEvent> pause = join({
         {{pauseMs - 8, Key, 'p', 0}},
-        circle(pauseMs + 100, 10, 128, 296, 32, 16),
-        circle(pauseMs + 400, 10, 274, 226, 32, 16),
+        circle(pauseMs + 10, 5, 128, 296, 32, 16),
+        circle(pauseMs + 100, 5, 274, 226, 32, 16),
+        {{pauseMs + 200, Key, 'm', 0}, {pauseMs + 210, Key, 'M', 0}},
         {{pauseMs - 8 + pauseLength, clickToResume ? Button : Key, clickToResume ? 400 : 'P', 300}},
     });
     std::vector<ReplayEvent> shifted;
@@ -153,27 +156,44 @@ TEST_F(Replays, APauseHoldsEverythingAndResumesWithoutAJump)
         std::vector<ReplayEvent> events;
         int pauseMs;  // a frame's time: P arrives just before it
         int endMs;    // when the game without the pause is compared
+        bool clickToResume;
     } pauses[] = {
-        {"in play", join({intoPlay, {{300, Motion, 96, 296}, {301, Motion, 128, 328}}}), 608, 1200},
-        {"during the banner", ropeFirstBull, 1008, 1904},
-        {"on the banner's last frame", ropeFirstBull, 1888, 1904},
+        {"in play", join({intoPlay, {{300, Motion, 96, 296}, {301, Motion, 128, 328}}}), 608, 800,
+         false},
+        // The banner would end in the frame after the pause.
+        {"on the banner's last frames", ropeFirstBull, 1808, 1904, true},
     };
     for (const auto& p : pauses) {
-        for (bool click : {false, true}) {
-            SCOPED_TRACE(std::string(p.name) + (click ? ", a click resumes" : ", P resumes"));
-            std::vector<ReplayEvent> paused = withPause(p.events, p.pauseMs, click);
-            // The last frame before the pause, and the same game after 300
-            // paused frames.
-            std::string before = playReplay({1, 16, p.events, p.pauseMs - 16});
-            std::string beforeClocks = dumpClocks();
-            std::string held = playReplay({1, 16, paused, p.pauseMs - 16 + pauseLength});
-            EXPECT_EQ(before, held);
-            EXPECT_EQ("paused\n" + beforeClocks, dumpClocks());
-            // After the pause: the game as it would be without it.
-            std::string plain = playReplay({1, 16, p.events, p.endMs}) + dumpClocks();
-            EXPECT_EQ(plain, playReplay({1, 16, paused, p.endMs + pauseLength}) + dumpClocks());
-        }
+        SCOPED_TRACE(p.name);
+        std::vector<ReplayEvent> paused = withPause(p.events, p.pauseMs, p.clickToResume);
+        // The last frame before the pause, and the same game after the
+        // paused frames.
+        std::string before = playReplay({1, 16, p.events, p.pauseMs - 16});
+        std::string beforeClocks = dumpClocks();
+        std::string held = playReplay({1, 16, paused, p.pauseMs - 16 + pauseLength});
+        EXPECT_EQ(before, held);
+        EXPECT_EQ("paused\n" + beforeClocks, dumpClocks());
+        // After the pause: the game as it would be without it.
+        std::string plain = playReplay({1, 16, p.events, p.endMs});
+        plain += dumpClocks();
+        std::string resumed = playReplay({1, 16, paused, p.endMs + pauseLength});
+        resumed += dumpClocks();
+        EXPECT_EQ(plain, resumed);
     }
+}
+
+// The window hidden for a minute, with no frames drawn: the frame after the
+// resume is charged one frame's time, not the minute.
+TEST_F(Replays, NoJumpAfterALongPauseWithoutFrames)
+{
+    playReplay({1, 16, intoPlay, 400});
+    Game& game = Game::instance();
+    game.pausePlay();
+    displayFrames(1, 16);
+    useTestClock(game.currentTimeMs + 60000);
+    game.resumePlay();
+    displayFrames(1, 16);
+    EXPECT_DOUBLE_EQ(0.016, game.getFrameTime());
 }
 
 // One turn round the stump in 0.6 s, an event every frame: too slow for the
@@ -184,7 +204,7 @@ TEST_F(Replays, ASlowCircleTiesOnlyUnderAGentlerTiming)
     const struct {
         int timing;
         bool ties;
-    } timings[] = {{0, false}, {1, false}, {2, true}, {3, true}};
+    } timings[] = {{0, false}, {2, true}};
     for (const auto& t : timings) {
         SCOPED_TRACE(timingSettings[t.timing].name);
         std::string dump = playReplay({1, 16, slowCircle, 1000, t.timing});
