@@ -169,13 +169,13 @@ bool play(const Try& attempt, bool chargeByFrame)
     size_t e = 0;
     // Events that arrived before the first frame wait for it.
     for (size_t k = 0; k < attempt.tickTimes.size(); ++k) {
-        game.tickAt(static_cast<int32_t>(std::floor((clockStart + attempt.tickTimes[k]) * 1000)));
-        double next = k + 1 < attempt.tickTimes.size() ? attempt.tickTimes[k + 1] : 1e9;
         // The hand comes to the stump moving: every frame before the
         // gesture has been paid for by an event of the approach.
         if (e == 0) {
             gestureCharge.owed = 0.0;
         }
+        game.tickAt(static_cast<int32_t>(std::floor((clockStart + attempt.tickTimes[k]) * 1000)));
+        double next = k + 1 < attempt.tickTimes.size() ? attempt.tickTimes[k + 1] : 1e9;
         bool firstInFrame = true;
         for (; e < attempt.eventTimes.size() && attempt.eventTimes[e] < next; ++e) {
             if (chargeByFrame) {
