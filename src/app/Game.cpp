@@ -37,7 +37,7 @@ Game& Game::instance()
 }
 
 Game::Game()
-    : lastTimeMs(glutGet(GLUT_ELAPSED_TIME)), currentTimeMs(0), frameTime(0.0), frameCount(0),
+    : lastTimeMs(glutGet(GLUT_ELAPSED_TIME)), currentTimeMs(0), frameTime(0.0), tickCount(0),
       readClockMs(glutElapsedMs), running(false)
 {
     sprites = new SpriteSet();
@@ -59,7 +59,7 @@ void Game::tickAt(int32_t nowMs)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     lastTimeMs = currentTimeMs;
-    ++frameCount;
+    ++tickCount;
     if (!gamePause.on) {
         gestureCharge.addFrame(frameTime);
     }
@@ -142,22 +142,5 @@ void Game::playFrame()
     levelBanner.onFrame(step);
     if (gamePause.on) {
         drawPaused();
-    }
-}
-
-void Game::notify(int event)
-{
-    switch (event) {
-    case BullRoped:
-        GameState = LevelComplete;
-        levelBanner.resetTimer();
-        ++ropedCount;
-        break;
-    case BullEscaped:
-        GameState = GameOver;
-        bestScores.recordGame(currentTiming().name, ropedCount);
-        break;
-    default:
-        break;
     }
 }

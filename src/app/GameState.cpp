@@ -1,8 +1,11 @@
 #include "app/GameState.h"
 
-#include <GL/gl.h>
-
 #include <cstdlib>
+
+#include "app/BestScore.h"
+#include "app/Game.h"
+#include "app/LevelBanner.h"
+#include "play/Timing.h"
 
 int GameState = Title;
 int32_t ropedCount = 0;
@@ -15,8 +18,6 @@ bool switchScreenOnPress()
     }
     if (GameState == Instructions) {
         GameState = Playing;
-        // Play does not clear between frames, so start it from a clean slate.
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return true;
     }
     return false;
@@ -26,5 +27,23 @@ void checkGameOverClick()
 {
     if (GameState == GameOver) {
         exit(0);
+    }
+}
+
+// Game's, but it changes only the globals here, so it needs no window.
+void Game::notify(int event)
+{
+    switch (event) {
+    case BullRoped:
+        GameState = LevelComplete;
+        levelBanner.resetTimer();
+        ++ropedCount;
+        break;
+    case BullEscaped:
+        GameState = GameOver;
+        bestScores.recordGame(currentTiming().name, ropedCount);
+        break;
+    default:
+        break;
     }
 }

@@ -1,12 +1,13 @@
 // The full-field pictures: the title and instructions screens and the play
 // background, which flickers between two pictures at random short intervals.
-// One instance, reached through instance(); drawn only by the frame.
+// One instance, reached through instance(); drawn only by the frame. The
+// placement and the flicker are here; loading and drawing in BackdropDrawing.
 #pragma once
 
 // Where a picture's unit square goes: its centre and its whole-number size.
 struct BackdropPlacement {
-    double centerX;
-    double centerY;
+    double centreX;
+    double centreY;
     double width;
     double height;
 };

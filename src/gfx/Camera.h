@@ -1,6 +1,7 @@
 // How the 2-D world is seen: the one window size the game accepts (800 x 600),
 // the fixed perspective projection and the translation that puts the world
 // plane in front of the eye. The visible field is always x -50..50, y 0..75.
+// The GL side (reshape, applyView) is in gfx/CameraDrawing.cpp.
 #pragma once
 
 struct Vector3 {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/DataFile.h"
+#include "base/DataFile.h"
 #include "gfx/PngDecoder.h"
 
 namespace {

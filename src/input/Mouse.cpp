@@ -25,6 +25,10 @@ void Mouse::onButton(int, int state, int, int)
         return;
     }
     if (state == GLUT_DOWN && GameState != Playing && switchScreenOnPress()) {
+        if (GameState == Playing) {
+            // Play does not clear between frames, so start it from a clean slate.
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
         return;
     }
     checkGameOverClick();

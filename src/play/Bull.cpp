@@ -1,14 +1,11 @@
 #include "play/Bull.h"
 
-#include <GL/gl.h>
-
 #include <cmath>
 #include <cstdlib>
 
 #include "app/Game.h"
 #include "app/GameState.h"
-#include "app/Pause.h"
-#include "gfx/SpriteSet.h"
+#include "play/FieldPoints.h"
 #include "play/FrameAnimation.h"
 #include "play/Rope.h"
 
@@ -20,16 +17,6 @@ const float escapeSpeed = 200.0f;
 const float speedStep = 10.0f;
 const float escapeX = 80.0f;  // outside the visible field, x -50 to 50
 const float swingLimit = 20.0f;
-const float bodyWidth = 30.0f;
-const float bodyHeight = 15.0f;
-const float legSize = 10.0f;
-const float legDrop = -6.0f;
-
-struct Leg {
-    float offset;  // heading right; mirrored when facing left
-    bool swingsWithA;
-};
-const Leg legs[4] = {{-10.0f, true}, {-8.5f, false}, {-3.0f, true}, {-1.5f, false}};
 
 // One degree per drawn frame, turning at the limits.
 void swing(float& angle, bool& up)
@@ -51,9 +38,9 @@ void swing(float& angle, bool& up)
 Bull* Bull::spawn()
 {
     // Two separate statements: the first draw is y, the second x.
-    int y = rand() % 50 + 5;
-    int x = rand() % 80 - 40;
-    return new Bull(static_cast<float>(x), static_cast<float>(y));
+    float y = randomFieldY();
+    float x = randomFieldX();
+    return new Bull(x, y);
 }
 
 Bull::Bull(float x, float y)
@@ -93,10 +80,10 @@ void Bull::planDash()
     if (speed >= escapeSpeed) {
         escaping = true;
         targetX = rand() % 2 == 0 ? escapeX : -escapeX;
-        targetY = static_cast<float>(rand() % 50 + 5);
+        targetY = randomFieldY();
     } else {
-        targetY = static_cast<float>(rand() % 50 + 5);
-        targetX = static_cast<float>(rand() % 80 - 40);
+        targetY = randomFieldY();
+        targetX = randomFieldX();
     }
     // A zero-length dash lasts 0 s: the next update plans again, never dividing by it.
     dashDuration =
@@ -174,35 +161,4 @@ void Bull::swingLegs()
 {
     swing(swingA, swingAUp);
     swing(swingB, swingBUp);
-}
-
-void Bull::draw(float frameTime)
-{
-    animate(frameTime);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    {
-        glTranslatef(x, y, 0);
-        if (roped) {
-            glRotatef(180, 0, 0, 1);
-        }
-        for (const Leg& leg : legs) {
-            glPushMatrix();
-            {
-                glTranslatef(facingLeft ? -leg.offset : leg.offset, legDrop, 0);
-                glScalef(legSize, legSize, 0);
-                glRotatef(leg.swingsWithA ? swingA : swingB, 0, 0, 1);
-                glCallList(sprites->bullLeg);
-            }
-            glPopMatrix();
-        }
-        // The legs swing a step each frame drawn, but hold still while paused.
-        if (!gamePause.on) {
-            swingLegs();
-        }
-        glScalef(bodyWidth, bodyHeight, 0);
-        glCallList(facingLeft ? sprites->bullFramesMirrored[frameIndex]
-                              : sprites->bullFrames[frameIndex]);
-    }
-    glPopMatrix();
 }

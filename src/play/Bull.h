@@ -1,7 +1,7 @@
 // The bull: dashes between random points, each dash faster than the last;
 // at escape speed it runs off the field and the game is over. Circled while
 // a rope is tied to the stump, it is roped and the level is complete.
-// One per level: currentBull.
+// One per level: currentBull. Its drawing is in play/BullDrawing.cpp.
 #pragma once
 
 #include <memory>

@@ -1,19 +1,9 @@
 #include "play/Rope.h"
 
-#include <GL/gl.h>
-
-#include <cstddef>
-
-#include "gfx/SpriteSet.h"
-#include "play/ChainLayout.h"
-
 RopeList ropes;
 
 namespace {
 const float unplaced = -1.0f;
-const float radiansToDegrees = 57.29577951308232f;
-const float linkLength = 3.5f;
-const float linkWidth = 2.0f;
 }
 
 void RopeSegment::setFreeEnd(float x, float y)
@@ -44,17 +34,6 @@ bool RopeSegment::refreshEnds()
     return true;
 }
 
-void RopeSegment::draw()
-{
-    if (!refreshEnds()) {
-        return;
-    }
-    ChainLayout layout = layChain(x1, y1, x2, y2);
-    for (const Point& link : layout.links) {
-        drawLink(link.x, link.y, layout.angle);
-    }
-}
-
 RopeSegment* RopeList::lastSegment()
 {
     return segments.empty() ? nullptr : &segments.back();
@@ -72,24 +51,4 @@ void RopeList::removeFirstSegment()
     if (!segments.empty()) {
         segments.erase(segments.begin());
     }
-}
-
-void RopeList::drawAll()
-{
-    for (size_t i = 0; i < segments.size(); ++i) {
-        segments[i].draw();
-    }
-}
-
-void drawLink(float x, float y, float angle)
-{
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    {
-        glTranslatef(x, y, 0);
-        glRotatef(angle * radiansToDegrees, 0, 0, 1);
-        glScalef(linkLength, linkWidth, 0);
-        glCallList(sprites->chainLink);
-    }
-    glPopMatrix();
 }

@@ -1,6 +1,7 @@
 // The rope the player ties to the stump and throws round the bull, drawn as a
 // chain of links. End 1 follows the stump; end 2 follows the pointer until the
 // bull is roped, then the bull. The global list `ropes` holds the segments.
+// The drawing (draw, drawAll, drawLink) is in play/RopeDrawing.cpp.
 #pragma once
 
 #include <vector>

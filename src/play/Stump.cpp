@@ -1,10 +1,8 @@
 #include "play/Stump.h"
 
-#include <GL/gl.h>
-
 #include <cstdlib>
 
-#include "gfx/SpriteSet.h"
+#include "play/FieldPoints.h"
 #include "play/FrameAnimation.h"
 #include "play/Rope.h"
 
@@ -12,7 +10,6 @@ Stump* currentStump = nullptr;
 
 namespace {
 const int frameCount = 5;
-const float drawnSize = 8.0f;
 // Draws of k up to this are drawn again: k = 20 would be exactly 0.05 s. The
 // test is on the whole number so no float rounding of k / 400 can let it by.
 const int slowestRejectedDraw = 20;
@@ -21,9 +18,9 @@ const int slowestRejectedDraw = 20;
 Stump* Stump::spawn()
 {
     // Two separate statements: the first draw is y, the second x.
-    int y = rand() % 50 + 5;
-    int x = rand() % 80 - 40;
-    return new Stump(static_cast<float>(x), static_cast<float>(y));
+    float y = randomFieldY();
+    float x = randomFieldX();
+    return new Stump(x, y);
 }
 
 Stump::Stump(float x, float y) : x(x), y(y), frameInterval(0), frameTimer(0), frameIndex(0)
@@ -45,19 +42,6 @@ Stump::~Stump() = default;
 void Stump::animate(float frameTime)
 {
     advanceFrame(frameTimer, frameIndex, frameInterval, frameTime, frameCount);
-}
-
-void Stump::draw(float frameTime)
-{
-    animate(frameTime);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    {
-        glTranslatef(x, y, 0);
-        glScalef(drawnSize, drawnSize, 0);
-        glCallList(sprites->stumpFrames[frameIndex]);
-    }
-    glPopMatrix();
 }
 
 void Stump::onCircled()

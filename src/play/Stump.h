@@ -1,5 +1,6 @@
 // The stump the rope is tied to: stands still, animates, and ties a new rope
 // to itself when circled while there is none. One per level: currentStump.
+// Its drawing is in play/StumpDrawing.cpp.
 #pragma once
 
 #include <memory>

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "app/DataFile.h"
+#include "base/DataFile.h"
 
 namespace {
 // Reads in a row that give nothing before the music counts as ended: a file

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/DataFile.h"
+#include "base/DataFile.h"
 
 namespace {
 void unmapFont(FT_Stream stream)

@@ -11,7 +11,6 @@
 #include "play/Bull.h"
 #include "play/Stump.h"
 #include "support/GameFrames.h"
-#include "support/GlWindow.h"
 
 namespace {
 
@@ -49,9 +48,8 @@ class Frame : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        openGameWindow();
-        Game::instance().startUp();
-        useTestClock(Game::instance().lastTimeMs);
+        startGame();
+        restartTestClock(Game::instance().lastTimeMs);
     }
 };
 

@@ -110,8 +110,8 @@ TEST(BackdropPlacement, WholeNumberSidesWhicheverWayTheEdgesCome)
         Backdrop& backdrop = Backdrop::instance();
         backdrop.setRect(c.top, c.right, c.bottom, c.left);
         BackdropPlacement where = backdrop.placement();
-        EXPECT_DOUBLE_EQ(where.centerX, c.expected.centerX);
-        EXPECT_DOUBLE_EQ(where.centerY, c.expected.centerY);
+        EXPECT_DOUBLE_EQ(where.centreX, c.expected.centreX);
+        EXPECT_DOUBLE_EQ(where.centreY, c.expected.centreY);
         EXPECT_EQ(where.width, c.expected.width);
         EXPECT_EQ(where.height, c.expected.height);
     }

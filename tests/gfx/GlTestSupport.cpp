@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <climits>
-#include <cmath>
 #include <stdexcept>
 
 #include "gfx/Camera.h"
@@ -64,14 +63,4 @@ WorkingDirectory::~WorkingDirectory()
     if (chdir(previous.c_str()) != 0) {
         std::abort();
     }
-}
-
-int windowX(double worldX)
-{
-    return static_cast<int>(std::lround(400 + worldX * 8));
-}
-
-int windowY(double worldY)
-{
-    return static_cast<int>(std::lround(600 - worldY * 8));
 }

@@ -9,6 +9,7 @@
 
 #include "support/Pixels.h"
 #include "support/Textures.h"
+#include "support/WorldPixels.h"
 
 // The game's start-up drawing state, opaque textured drawing in white, the
 // camera's view loaded, and the back buffer cleared to the given colour.
@@ -31,7 +32,3 @@ public:
 private:
     std::string previous;
 };
-
-// Window pixel of a world point under the game's camera (1 unit = 8 pixels).
-int windowX(double worldX);
-int windowY(double worldY);

@@ -12,8 +12,9 @@
 #include "play/Bull.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
+#include "support/FreshPlay.h"
 #include "support/GameFrames.h"
-#include "support/GlWindow.h"
+#include "support/WorldPixels.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ class GestureFrames : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        openGameWindow();
-        Game::instance().startUp();
+        startGame();
     }
 
     void SetUp() override
@@ -63,14 +63,10 @@ protected:
     // frame boundary.
     void freshLevel()
     {
-        delete currentStump;
-        delete currentBull;
-        currentStump = new Stump(stumpX, stumpY);
-        currentBull = new Bull(35, 65);
-        ropes.segments.clear();
-        GameState = Playing;
-        useTestClock(startMs);
-        Game::instance().lastTimeMs = startMs;
+        resetPlay(Playing);
+        Stump* stump = new Stump(stumpX, stumpY);
+        replaceLevel(stump, new Bull(35, 65));
+        restartTestClock(startMs);
         framesDrawn = 0;
     }
 
@@ -93,8 +89,7 @@ void moveAlongCircle(int i, int n)
     double angle = M_PI / 4 + 2 * M_PI * i / n;
     double x = stumpX + circleRadius * std::cos(angle);
     double y = stumpY + circleRadius * std::sin(angle);
-    onPassiveMotion(static_cast<int>(std::lround(400 + 8 * x)),
-                    static_cast<int>(std::lround(600 - 8 * y)));
+    onPassiveMotion(windowX(x), windowY(y));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "app/GameState.h"
+#include "play/Lassoable.h"
 #include "play/Rope.h"
+#include "support/FreshPlay.h"
 
 class PlayFixture : public testing::Test {
 protected:
@@ -20,9 +22,7 @@ protected:
 
     static void reset()
     {
-        ropes.segments.clear();
-        GameState = Playing;
-        ropedCount = 0;
+        resetPlay(Playing);
     }
 };
 

@@ -5,11 +5,10 @@
 // with the one expected.
 #include <gtest/gtest.h>
 
-#include "Replay.h"
 #include "app/Game.h"
 #include "play/Timing.h"
 #include "support/GameFrames.h"
-#include "support/GlWindow.h"
+#include "support/Replay.h"
 
 namespace {
 
@@ -131,8 +130,7 @@ class Replays : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        openGameWindow();
-        Game::instance().startUp();
+        startGame();
     }
 };
 

@@ -1,6 +1,7 @@
 #include "support/GameFrames.h"
 
 #include "app/Game.h"
+#include "support/GlWindow.h"
 
 namespace {
 int32_t testClockMs = 0;
@@ -9,6 +10,12 @@ int32_t readTestClock()
 {
     return testClockMs;
 }
+}
+
+void startGame()
+{
+    openGameWindow();
+    Game::instance().startUp();
 }
 
 void useTestClock(int32_t nowMs)
@@ -23,4 +30,10 @@ void displayFrames(int count, int32_t everyMs)
         testClockMs += everyMs;
         Game::instance().display();
     }
+}
+
+void restartTestClock(int32_t nowMs)
+{
+    useTestClock(nowMs);
+    Game::instance().lastTimeMs = nowMs;
 }

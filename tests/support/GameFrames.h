@@ -4,8 +4,14 @@
 
 #include <cstdint>
 
+// Opens the game's window and runs the game's start-up, once per process.
+void startGame();
+
 // From now on Game's tick reads nowMs, until the next call or displayFrames.
 void useTestClock(int32_t nowMs);
+
+// The test clock at nowMs, and no time passed since Game's last tick.
+void restartTestClock(int32_t nowMs);
 
 // Moves the test clock on by everyMs and displays a frame, count times.
 void displayFrames(int count, int32_t everyMs);

@@ -2,6 +2,17 @@
 // gets wrong: display lists, attribute stacks, enable flags, whole vertices and
 // the texture calls WebGL refuses. Included ahead of every game source in the
 // browser build only; the calls below are routed to the compat versions.
+//
+// Display lists are the layer's own. While one is being compiled (between
+// glNewList and glEndList), these calls are recorded into it and replayed by
+// glCallList: enable and disable, colour, matrix mode, texture binding, push
+// and pop matrix, translate, scale and rotate (float forms), begin and end,
+// texture coordinates, vertices, glCallList, glCallLists and glListBase.
+// Everything else runs at once even then: glIsEnabled, the normals (dropped),
+// the texture uploads and parameters, pixel storage, the attribute stacks,
+// shade model, hints, and every GL call not routed here (glClear,
+// glLoadIdentity, the double forms glTranslated and glScaled...), so none of
+// those may be put in a list.
 #pragma once
 
 #include <GL/gl.h>

@@ -1,55 +1,25 @@
-#include "Replay.h"
+#include "support/Replay.h"
 
 #include <GL/glut.h>
 
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/Game.h"
 #include "app/GameState.h"
 #include "app/LevelBanner.h"
 #include "app/Pause.h"
 #include "gfx/Backdrop.h"
-#include "input/GestureCharge.h"
 #include "input/InputHandlers.h"
 #include "play/Bull.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
 #include "play/Timing.h"
+#include "support/FreshPlay.h"
 #include "support/GameFrames.h"
 
 namespace {
-// The game as start-up leaves it, but seeded with `seed` and with the timing
-// setting given: between its seeding and the spawns start-up draws no random
-// number.
-void startOver(unsigned seed, int timing)
-{
-    timingChoice = timing;
-    gamePause.on = false;
-    gestureCharge = GestureCharge();
-    ropes.segments.clear();
-    ropedCount = 0;
-    levelBanner.resetTimer();
-    Backdrop& backdrop = Backdrop::instance();
-    backdrop.flickerTimer = 0.0f;
-    backdrop.flickerInterval = 0.25f;
-    backdrop.currentList = backdrop.backgroundList;
-    delete currentBull;
-    delete currentStump;
-    srand(seed);
-    GameState = Title;
-    currentStump = Stump::spawn();
-    currentBull = Bull::spawn();
-
-    // The clock starts at 0 with no time passed.
-    useTestClock(0);
-    Game& game = Game::instance();
-    game.lastTimeMs = 0;
-    game.tickAt(0);
-}
-
 void deliver(const ReplayEvent& event)
 {
     if (event.input == Motion) {
@@ -95,7 +65,12 @@ std::string line(const char* format, ...)
 
 std::string playReplay(const Replay& replay)
 {
-    startOver(replay.seed, replay.timing);
+    // The detectors take their window from the timing when they are made.
+    timingChoice = replay.timing;
+    newGame(replay.seed);
+    // The clock starts at 0 with no time passed.
+    restartTestClock(0);
+    Game::instance().tickAt(0);
     size_t next = 0;
     for (int now = replay.frameMs; now <= replay.endMs; now += replay.frameMs) {
         while (next < replay.events.size() && replay.events[next].ms <= now) {
