@@ -9,13 +9,14 @@
 #include "app/SavedFile.h"
 
 namespace {
-// Each returns a string made with malloc (the caller frees it), or null.
+// Each returns a string made with malloc (the caller frees it), or null. The
+// preprocessor splits ===, so the JavaScript compares with == and !=.
 // A reason comes back prefixed with "!", a stored text with ">".
 EM_JS(char*, webStorageRead, (const char* key), {
     var result;
     try {
         var text = window.localStorage.getItem(UTF8ToString(key));
-        if (text == = null)
+        if (text == null)
             return 0;
         result = ">" + text;
     } catch (e) {
@@ -37,7 +38,7 @@ EM_JS(char*, webStorageSetAside, (const char* key), {
     try {
         var name = UTF8ToString(key);
         var text = window.localStorage.getItem(name);
-        if (text != = null) {
+        if (text != null) {
             window.localStorage.setItem(name + ".corrupt", text);
             window.localStorage.removeItem(name);
         }
