@@ -5,7 +5,7 @@
 const OptionSpec gameOptions[] = {
     {"help", nullptr, "show this text and exit (also -h)"},
     {"version", nullptr, "show the version and exit"},
-    {"timing", "NAME", "this run's time to circle: standard, relaxed, gentle, unhurried"},
+    {"timing", "NAME", "this run's timing: standard, relaxed, gentle, unhurried"},
     {nullptr, nullptr, nullptr},
 };
 
