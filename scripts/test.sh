@@ -4,7 +4,7 @@
 # when there is no display.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh" run test
+"$root/scripts/install-deps.sh" test web
 build="$root/build/test"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTAMPEDO_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"

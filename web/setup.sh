@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 deps="$root/build/web-deps"
 prefix="$deps/prefix"
 
-"$root/scripts/install-deps.sh" run web >&2
+"$root/scripts/install-deps.sh" web >&2
 
 # Emscripten's optimiser needs Debian's acorn; its system libraries come
 # prebuilt with the package and are only linked from a cache of our own, so

@@ -99,7 +99,7 @@ std::string usageText()
         text += left + spec->help + "\n";
     }
     text += "\n"
-            "freeglut's own X options (-display DISPLAY, -geometry WxH+X+Y, -sync, ...)\n"
+            "freeglut's own X options (-display DISPLAY, -iconic, -sync, ...)\n"
             "are passed on to it as they are.\n"
             "\n"
             "Keys:\n"

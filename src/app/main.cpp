@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "app/DesktopPause.h"
+#include "app/DisplayCheck.h"
 #include "app/Game.h"
 #include "app/Handlers.h"
 #include "app/Options.h"
@@ -42,8 +44,16 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    rememberBetweenRuns(timing);
 
+    // Without a display freeglut would print its own line, naming the
+    // program's private path; the player reads the game's instead.
+    std::string noDisplay = displayProblem(argc, argv);
+    if (!noDisplay.empty()) {
+        fprintf(stderr, "Stampedo: %s\n", noDisplay.c_str());
+        return 1;
+    }
+    rememberBetweenRuns(timing);
+    routeGlutMessages();
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(800, 600);

@@ -5,9 +5,15 @@
 #include <stdexcept>
 
 #include "text/FontFile.h"
+#include "text/FontProblem.h"
 #include "text/GlyphInk.h"
 #include "text/GlyphList.h"
 #include "text/GlyphTexels.h"
+
+// The system package that carries a linked font (set by a distribution's build).
+#ifndef STAMPEDO_FONT_PACKAGE
+#define STAMPEDO_FONT_PACKAGE ""
+#endif
 
 namespace {
 const unsigned int glyphCount = 128;
@@ -44,6 +50,16 @@ GlyphFont& GlyphFont::instance()
 
 void GlyphFont::build(const char* path, unsigned int size)
 {
+    // Every failure names the file: the player has to find it to mend it.
+    try {
+        buildFrom(path, size);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fontProblem(path, error.what(), STAMPEDO_FONT_PACKAGE));
+    }
+}
+
+void GlyphFont::buildFrom(const char* path, unsigned int size)
+{
     if (textures == nullptr) {
         textures = new GLuint[glyphCount];
     }
@@ -64,18 +80,26 @@ void GlyphFont::build(const char* path, unsigned int size)
     listBase = glGenLists(glyphCount);
     glGenTextures(glyphCount, textures);
     bool inked[glyphCount];
+    int advances[glyphCount];
     for (unsigned int code = 0; code < glyphCount; ++code) {
-        inked[code] =
-            buildGlyph(freeType.face, static_cast<unsigned char>(code), listBase, textures);
+        inked[code] = buildGlyph(freeType.face, static_cast<unsigned char>(code), listBase,
+                                 textures, &advances[code]);
     }
     // A damaged file (cut short, say) can open and yet render nothing: the
     // level banner and the game-over lines would be invisible.
     if (!inksPrintedCharacters(inked)) {
-        throw std::runtime_error("the font draws nothing for some of the game's letters");
+        throw std::runtime_error("it draws nothing for some of the game's letters");
+    }
+    // A font cut short in its widths table still draws, but with no widths
+    // the spaces vanish and the letters pile up.
+    if (!spacesPrintedCharacters(advances, freeType.face->size->metrics.x_ppem)) {
+        throw std::runtime_error(
+            "it gives some of the game's letters no width, or more than an em");
     }
 }
 
-bool buildGlyph(FT_Face face, unsigned char code, GLuint listBase, GLuint* textures)
+bool buildGlyph(FT_Face face, unsigned char code, GLuint listBase, GLuint* textures,
+                int* advanceOut)
 {
     FT_UInt index = FT_Get_Char_Index(face, code);
     if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) {
@@ -87,6 +111,9 @@ bool buildGlyph(FT_Face face, unsigned char code, GLuint listBase, GLuint* textu
     }
     // Whole pixels, rounded down: the shift keeps the sign.
     int advance = static_cast<int>(face->glyph->advance.x >> 6);
+    if (advanceOut != nullptr) {
+        *advanceOut = advance;
+    }
 
     // A glyph that cannot be rendered (FreeType out of memory) is drawn as
     // nothing but still moves the pen, so the rest of the line keeps its place.

@@ -12,8 +12,9 @@ class GlyphFont {
 public:
     static GlyphFont& instance();
 
-    // Throws std::runtime_error naming the FreeType step that failed, or
-    // saying that the font draws nothing for some character the game prints.
+    // Throws std::runtime_error naming the font file and the FreeType step
+    // that failed, or saying that the font draws nothing, or gives no sound
+    // width, for some character the game prints.
     void build(const char* path, unsigned int height);
 
     float height = 0.0f;         // the character size in points
@@ -22,7 +23,10 @@ public:
 
 private:
     GlyphFont() = default;
+    void buildFrom(const char* path, unsigned int height);
 };
 
-// True when the glyph has ink (coverage somewhere in its texture).
-bool buildGlyph(FT_Face face, unsigned char code, GLuint listBase, GLuint* textures);
+// True when the glyph has ink (coverage somewhere in its texture). The pen's
+// move in whole pixels goes to advance when given.
+bool buildGlyph(FT_Face face, unsigned char code, GLuint listBase, GLuint* textures,
+                int* advance = nullptr);

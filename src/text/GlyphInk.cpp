@@ -28,3 +28,14 @@ bool inksPrintedCharacters(const bool* inked)
     }
     return true;
 }
+
+bool spacesPrintedCharacters(const int* advances, int emPixels)
+{
+    for (const char* c = printedCharacters; *c != '\0'; ++c) {
+        int advance = advances[static_cast<unsigned char>(*c)];
+        if (advance <= 0 || advance > emPixels) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,6 +1,7 @@
 // Whether a built font can letter what the game prints: a font cut short can
 // open and still render every glyph empty, which would leave the banner and
-// the game-over lines invisible. Decided from the glyph texels, without GL,
+// the game-over lines invisible, or lose its glyph widths, which would pile
+// the letters up. Decided from the glyph texels and advances, without GL,
 // during the glyph font's build.
 #pragma once
 
@@ -17,3 +18,9 @@ bool hasInk(const GlyphTexels& texels);
 // inked[c] tells whether character code c (0 to 127) has ink; true when every
 // printed character but the space does.
 bool inksPrintedCharacters(const bool* inked);
+
+// advances[c] is the pen's move in pixels after character code c (0 to 127);
+// true when every printed character, the space too, moves it on by more than
+// nothing and by no more than an em (emPixels), as any letter of a sound face
+// does.
+bool spacesPrintedCharacters(const int* advances, int emPixels);

@@ -1,7 +1,10 @@
 """The real game started from a data folder with a part missing or damaged,
 one row of the table below per run:
   nofont        no fonts/: the one failure that stops the game; it says why
-                on stderr, exactly, and exits with status 1
+                on stderr, exactly, naming the file by its full path, and
+                exits with status 1
+  font-gone     the font a link to a file that has gone (as when the font's
+                package is removed): the line names where the link leads
   font-fifo     a named pipe in place of the font: the same failure, at once
                 (the game must not wait for a writer)
   font-half     the font cut to half its length: FreeType may still open it
@@ -9,6 +12,8 @@ one row of the table below per run:
                 fails the same way with its own line
   font-blank    the font with its outlines blanked out: that line, surely
   font-random   random bytes in place of the font: the same failure
+  font-widths   the font cut short in its last table, the glyph widths: it
+                draws every letter, with no width to move on; its own line
   nopictures    no images/: every picture is a blank white square, and the
                 game still plays to the end: the bull escapes behind white
                 squares and "game over" shows in black
@@ -39,8 +44,17 @@ import lettering
 import pictures
 from scenario import START_TIMEOUT, Scenario, clock, expect_text, shows, walk_into_play
 
-FONT_MESSAGE = "Stampedo: FT_New_Face failed (there is probably a problem with your font file)\n"
-INK_MESSAGE = "Stampedo: the font draws nothing for some of the game's letters\n"
+
+
+def font_line(cause, how=""):
+    """The font's failure line; {font} stands for the font's full path."""
+    return "Stampedo: the font {font}" + how + " cannot be used: " + cause + "\n"
+
+
+FONT_MESSAGE = font_line("FT_New_Face failed (there is probably a problem with your font file)")
+INK_MESSAGE = font_line("it draws nothing for some of the game's letters")
+WIDTHS_MESSAGE = font_line("it gives some of the game's letters no width, or more than an em")
+GONE_TARGET = "/nonexistent/fonts/BecauseWeMentor-Regular.otf"
 FAST_CLOCK = clock(4)
 FONT = "fonts/handwriting.ttf"
 MUSIC = "audio/backgroundmusic.mp3"
@@ -90,6 +104,24 @@ def blank_outlines(path, real):
         tag, _, offset, length = struct.unpack(">4sIII", content[record:record + 16])
         if tag == b"glyf":
             content[offset:offset + length] = bytes(length)
+    with open(path, "wb") as out:
+        out.write(content)
+
+
+def gone(path, real):
+    os.symlink(GONE_TARGET, path)
+
+
+def cut_in_widths(path, real):
+    # The game's face keeps its glyph widths (hmtx) in its last table.
+    with open(real, "rb") as font:
+        content = font.read()
+    tables = struct.unpack(">H", content[4:6])[0]
+    for record in range(12, 12 + 16 * tables, 16):
+        tag, _, offset, length = struct.unpack(">4sIII", content[record:record + 16])
+        if tag == b"hmtx":
+            assert offset + length == len(content), "hmtx is no longer the font's last table"
+            content = content[:offset + 8]
     with open(path, "wb") as out:
         out.write(content)
 
@@ -288,12 +320,18 @@ ALL = ["images", "fonts", "audio"]
 # how), how the game must behave, and all it may print on stderr (or a
 # choice of such).
 CASES = {
-    "nofont": (["images", "audio"], None, font_fails, FONT_MESSAGE),
+    "nofont": (["images", "audio"], None, font_fails,
+               font_line("FT_New_Face failed (there is probably a problem with your font file)",
+                         " (no such file)")),
+    "font-gone": (ALL, (FONT, gone), font_fails,
+                  font_line("FT_New_Face failed (there is probably a problem with your font file)",
+                            " (a link to %s, which is missing)" % GONE_TARGET)),
     "font-fifo": (ALL, (FONT, fifo), font_fails, FONT_MESSAGE),
     # Half a font may lose tables it needs or only outlines, by its layout.
     "font-half": (ALL, (FONT, half), font_fails, (INK_MESSAGE, FONT_MESSAGE)),
     "font-blank": (ALL, (FONT, blank_outlines), font_fails, INK_MESSAGE),
     "font-random": (ALL, (FONT, random_bytes), font_fails, FONT_MESSAGE),
+    "font-widths": (ALL, (FONT, cut_in_widths), font_fails, WIDTHS_MESSAGE),
     "nopictures": (["fonts", "audio"], None, no_pictures, ""),
     "picture-junk": (ALL, (SPRITE, huge_junk), picture_junk, ""),
     "nomusic": (["images", "fonts"], None, no_music, ""),
@@ -314,7 +352,9 @@ def play(sc):
         # Only once the game has ended is all its stderr there to read.
         if not sc.game.running():
             errors = sc.game.error_output()
-            allowed = printed if isinstance(printed, tuple) else (printed,)
+            font = os.path.join(os.path.realpath(data), FONT)
+            lines = printed if isinstance(printed, tuple) else (printed,)
+            allowed = [line.format(font=font) for line in lines]
             sc.expect(errors in allowed, "stderr holds exactly %s: %r" % (
                 " or ".join(map(repr, allowed)), errors[-500:]))
     finally:

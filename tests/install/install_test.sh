@@ -6,15 +6,18 @@
 #          and the launcher look for it, licences with the docs and not in
 #          the data; desktop entry and metainfo validate; the desktop entry
 #          starts the command by its full path; the man page renders without
-#          a warning; the icons are the SVG's renderings at their sizes
+#          a warning and describes every option of --help; the icons are the SVG's renderings at their sizes
 # launcher the launcher runs the program inside the data folder with the
 #          arguments untouched, from any directory and through a symlink;
-#          --help and --version are answered without the program
-# nodata   the launcher names the missing data folder and fails
+#          the game answers --help (its own text), --version and an unknown
+#          option (status 2) without a display
+# nodata   the launcher names the missing data folder and fails, also when
+#          started by a relative path from a deleted folder
 # title    the installed, moved game starts from another directory on its
 #          own X screen, shows its title screen and quits on Escape
 # version  CMake's project version (STAMPEDO_VERSION) is the one in
-#          debian/changelog, the metainfo's newest release and --version
+#          debian/changelog, the metainfo's newest release, its screenshots'
+#          tag and --version
 set -uo pipefail
 case_name=$1
 build=$(readlink -f "$2")
@@ -72,6 +75,13 @@ caseLayout() {
     if [[ -f $man ]]; then
         man --warnings -E UTF-8 -l -Tutf8 -Z "$man" 2>"$work/man.err" >/dev/null || fail "man cannot render $man"
         [[ ! -s "$work/man.err" ]] || fail "the man page renders with warnings: $(cat "$work/man.err")"
+        # The options are the game's table: the man page must keep up with it.
+        local option options
+        options=$(MANWIDTH=100 man -E UTF-8 -l "$man" 2>/dev/null | col -b | sed -n '/^OPTIONS/,/^[A-Z]/p')
+        for option in $(env -u DISPLAY "$build/stampedo" --help | grep -Eo -- '^ +--[a-z-]+' | sort -u); do
+            grep -Eq -- "^ +(-[a-z], )?$option( |,|\$)" <<<"$options" ||
+                fail "the man page's OPTIONS do not describe $option"
+        done
     else
         fail "no man page at share/man/man6/stampedo.6"
     fi
@@ -109,33 +119,35 @@ FAKE
 
 caseLauncher() {
     installTo "$work/prefix"
-    fakeProgram "$work/prefix/libexec/stampedo/stampedo"
     mkdir -p "$work/elsewhere" "$work/links"
+    # Every option goes to the game, whose one table answers them: with no
+    # display, a game that tried to open a window would say so instead.
+    local out status program=$build/stampedo
+    out=$(cd "$work/elsewhere" && env -u DISPLAY "$work/prefix/bin/stampedo" --help 2>"$work/err")
+    status=$?
+    [[ $status == 0 && $out == "$(env -u DISPLAY "$program" --help)" && $out == "Usage: stampedo"* &&
+        ! -s $work/err ]] || fail "--help: status $status, output: $out, errors: $(cat "$work/err")"
+    out=$(env -u DISPLAY "$work/prefix/bin/stampedo" --version 2>&1)
+    status=$?
+    [[ $status == 0 && $out == "stampedo $STAMPEDO_VERSION" ]] || fail "--version: status $status, output: $out"
+    out=$(cd "$work/elsewhere" && env -u DISPLAY "$work/prefix/bin/stampedo" --no-such-option 2>"$work/err")
+    status=$?
+    [[ $status == 2 && -z $out && $(head -n1 "$work/err") == "stampedo: unknown option --no-such-option" ]] ||
+        fail "an unknown option: status $status, output: $out, errors: $(cat "$work/err")"
+    grep -q "^Usage: stampedo" "$work/err" || fail "an unknown option does not show the usage text"
+
+    fakeProgram "$work/prefix/libexec/stampedo/stampedo"
     ln -s "$work/prefix/bin/stampedo" "$work/links/stampedo"
     for launcher in "$work/prefix/bin/stampedo" "$work/links/stampedo"; do
         rm -f "$work/probe"
-        (cd "$work/elsewhere" && STAMPEDO_PROBE="$work/probe" "$launcher" "two words" "" '*' -geometry)
+        (cd "$work/elsewhere" && STAMPEDO_PROBE="$work/probe" "$launcher" "two words" "" '*' -geometry --help)
         local status=$?
         [[ $status == 7 ]] || fail "$launcher: the program's exit status $status was not passed on"
-        printf '%s\n' "$(readlink -f "$work/prefix/share/stampedo")" "[two words]" "[]" "[*]" "[-geometry]" >"$work/expected"
+        printf '%s\n' "$(readlink -f "$work/prefix/share/stampedo")" "[two words]" "[]" "[*]" "[-geometry]" \
+            "[--help]" >"$work/expected"
         diff "$work/expected" "$work/probe" >&2 ||
             fail "$launcher: not run in the data folder with the arguments untouched"
     done
-    # --help and --version are the launcher's alone, and only as the first
-    # argument; with no display, a program that opened a window would fail.
-    local out status
-    rm -f "$work/probe"
-    out=$(cd "$work/elsewhere" && env -u DISPLAY STAMPEDO_PROBE="$work/probe" "$work/prefix/bin/stampedo" --help 2>&1)
-    status=$?
-    [[ $status == 0 && $out == "Usage: stampedo"* && ! -e "$work/probe" ]] ||
-        fail "--help: status $status, program run: $([[ -e $work/probe ]] && echo yes || echo no), output: $out"
-    out=$(env -u DISPLAY STAMPEDO_PROBE="$work/probe" "$work/prefix/bin/stampedo" --version 2>&1)
-    status=$?
-    [[ $status == 0 && $out == "stampedo $STAMPEDO_VERSION" && ! -e "$work/probe" ]] ||
-        fail "--version: status $status, output: $out"
-    (cd "$work/elsewhere" && STAMPEDO_PROBE="$work/probe" "$work/prefix/bin/stampedo" x --help)
-    printf '%s\n' "[x]" "[--help]" >"$work/expected"
-    tail -n +2 "$work/probe" | diff "$work/expected" - >&2 || fail "a later --help is not passed to the game"
 }
 
 caseVersion() {
@@ -157,6 +169,9 @@ PY
     [[ ${metainfo% *} == "$STAMPEDO_VERSION" ]] ||
         fail "the metainfo's newest release is ${metainfo% *}, CMake says $STAMPEDO_VERSION"
     [[ $launcher == "stampedo $STAMPEDO_VERSION" ]] || fail "stampedo --version says: $launcher"
+    # Screenshots are taken from the release's tag, which does not move.
+    grep -Eq "<image>https://[^<]*/v$STAMPEDO_VERSION/[^<]*\.png</image>" "$source/install/$appId.metainfo.xml" ||
+        fail "the metainfo's screenshots are not taken from the tag v$STAMPEDO_VERSION"
     # The changelog entry and the release are the same day.
     local day
     day=$(date -u -d "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Date)" +%F)
@@ -166,13 +181,20 @@ PY
 caseNoData() {
     installTo "$work/prefix"
     rm -rf "$work/prefix/share/stampedo"
-    mkdir -p "$work/elsewhere"
-    local message
+    mkdir -p "$work/elsewhere" "$work/gone"
+    local message status
     message=$(cd "$work/elsewhere" && "$work/prefix/bin/stampedo" 2>&1 </dev/null)
-    local status=$?
-    [[ $status != 0 ]] || fail "the launcher exits 0 without its data"
-    [[ $message == *"$work/prefix/share/stampedo"* ]] ||
+    status=$?
+    [[ $status == 1 ]] || fail "the launcher exits $status without its data"
+    [[ $message == "stampedo: the game's data folder is missing: $work/prefix/share/stampedo" ]] ||
         fail "the message does not name the data folder it tried: $message"
+    # Started by a relative path from a folder that has since been deleted
+    # (the shell itself may warn that it cannot name the current folder).
+    message=$(cd "$work/gone" && rmdir "$work/gone" && ../prefix/bin/stampedo 2>&1 </dev/null)
+    status=$?
+    [[ $status == 1 ]] || fail "the launcher exits $status from a deleted folder without its data"
+    [[ $message == *"stampedo: the game's data folder is missing: $work/prefix/share/stampedo" ]] ||
+        fail "from a deleted folder, the message does not name the data folder it tried: $message"
 }
 
 caseTitle() {

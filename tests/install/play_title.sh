@@ -1,13 +1,15 @@
-# Sourced by the install and package tests. playTitle LAUNCHER TITLE_PNG [CHECK]
-# runs on an X screen: starts the game through LAUNCHER, waits for the title
-# screen, runs CHECK WINDOW PID if given (its failure counts), presses
-# Escape. Uses $work for its files; prints what went wrong and returns
+# Sourced by the install and package tests and the package's smoke test
+# (debian/tests/smoke). playTitle LAUNCHER TITLE_PNG [CHECK] runs on an X
+# screen: starts the game through LAUNCHER with the dummy audio driver, waits
+# for the title screen, runs CHECK WINDOW PID if given (its failure counts),
+# presses Escape; the game must end with status 0 and print nothing on
+# stderr. Uses $work for its files; prints what went wrong and returns
 # non-zero on failure.
 playTitle() {
     local launcher=$1 title=$work/title.png shot=$work/shot.png check=${3:-}
     # The title picture as the game stretches it over the 800 x 600 window.
     /usr/bin/convert "$2" -filter Triangle -resize '800x600!' "$title"
-    SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 "$launcher" >"$work/game.log" 2>&1 &
+    SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 "$launcher" >"$work/game.log" 2>"$work/game.err" &
     local game=$!
     local window=""
     for _ in $(seq 300); do
@@ -18,7 +20,7 @@ playTitle() {
     done
     if [[ -z $window ]]; then
         echo "no Stampedo window appeared" >&2
-        cat "$work/game.log" >&2
+        cat "$work/game.log" "$work/game.err" >&2
         kill "$game" 2>/dev/null
         return 1
     fi
@@ -40,7 +42,10 @@ playTitle() {
     if [[ -n $check ]]; then
         "$check" "$window" "$game" || ok=1
     fi
-    xdotool key --window "$window" Escape
+    # With no window manager xdotool warns about the focus on stderr, which
+    # autopkgtest would count as a failure; whether the key arrived is
+    # checked below.
+    xdotool key --window "$window" Escape 2>/dev/null
     local status=0
     for _ in $(seq 100); do
         kill -0 "$game" 2>/dev/null || break
@@ -54,5 +59,6 @@ playTitle() {
     wait "$game"
     status=$?
     [[ $status == 0 ]] || { echo "the game ended with status $status" >&2; cat "$work/game.log" >&2; ok=1; }
+    [[ ! -s $work/game.err ]] || { echo "the game printed on stderr:" >&2; cat "$work/game.err" >&2; ok=1; }
     return $ok
 }

@@ -4,13 +4,20 @@
 # - dpkg-buildpackage on a copy of the tracked source tree, in WORK_DIR (its
 #   outputs land beside the copy, never outside the build folder); the
 #   source package is built too, so that lintian sees debian/ as well;
-# - lintian on both: no errors, no warnings;
+# - lintian on both: no errors, no warnings; the experimental, pedantic
+#   executable-in-usr-lib tag is overridden with its reason, and no override
+#   is left unused;
 # - the layout Debian games use; no font file of its own, only a link to a
-#   file of the font package it depends on;
+#   file in the file list of the font package it depends on, from a version
+#   that the installed one meets;
 # - unpacked with dpkg-deb -x, the command answers --help and --version
-#   without a window, and started from another folder on a private X screen
-#   it shows the title; xprop shows the class (the desktop entry's
-#   StartupWMClass), the icon, the pid and machine, and fixed size hints;
+#   without a window, and an unknown option with status 2; with the font's
+#   package missing it says which package to install; started from another
+#   folder on a private X screen it shows the title; xprop shows the class
+#   (the desktop entry's StartupWMClass), the icon, the pid and machine, and
+#   fixed size hints;
+# - the package's own smoke test (debian/tests/smoke, autopkgtest's) passes
+#   on the unpacked package;
 # - the man page renders without a warning.
 set -uo pipefail
 pkg=$(readlink -f "$1")
@@ -48,8 +55,12 @@ deb=$pkg/out/stampedo_${version}_$arch.deb
 [[ -f $deb ]] || { echo "FAIL: no $deb" >&2; ls "$pkg/out" >&2; exit 1; }
 
 started=$SECONDS
-lintian --fail-on error,warning --info "$pkg/out/stampedo_${version}_$arch.changes" ||
+lintian --fail-on error,warning --info --pedantic --display-experimental --show-overrides \
+    "$pkg/out/stampedo_${version}_$arch.changes" | tee "$pkg/lintian.log" ||
     fail "lintian reports errors or warnings"
+grep -q "^O: stampedo: executable-in-usr-lib \[usr/lib/games/stampedo/stampedo\]" "$pkg/lintian.log" ||
+    fail "executable-in-usr-lib is not overridden"
+! grep -Eq "(unused|mismatched)-override" "$pkg/lintian.log" || fail "lintian finds an override that matches nothing"
 echo "lintian ran in $((SECONDS - started)) s"
 
 work=$(mktemp -d)
@@ -82,11 +93,19 @@ if [[ -L $fontLink ]]; then
         /usr/share/games/stampedo/fonts "$fontLink")
     fontPackage=$(dpkg -S "$fontFile" 2>/dev/null | cut -d: -f1)
     [[ -n $fontPackage ]] || fail "the font link points at $fontFile, which no installed package holds"
-    dpkg-deb -f "$deb" Depends | tr ',' '\n' | grep -qx " *$fontPackage *" ||
-        fail "the package does not depend on $fontPackage, which holds its font $fontFile"
-    # What installing the dependency does to a real root: the file is there.
-    mkdir -p "$root$(dirname "$fontFile")"
-    ln -s "$fontFile" "$root$fontFile"
+    dpkg -L "$fontPackage" 2>/dev/null | grep -qxF "$fontFile" ||
+        fail "$fontFile is not in the file list of $fontPackage"
+    # The dependency names the package with the lowest version known to
+    # carry that file, which the installed one (the build checked) meets.
+    bound=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed -n "s/^ *$fontPackage (>= \([^)]*\)) *\$/\1/p")
+    installed=$(dpkg-query -W -f='${Version}' "$fontPackage")
+    if [[ -z $bound ]]; then
+        fail "the package does not depend on $fontPackage (>= VERSION), which holds its font $fontFile"
+    else
+        dpkg --compare-versions "$installed" ge "$bound" ||
+            fail "the installed $fontPackage $installed is older than the bound $bound"
+    fi
+    [[ -L $root$fontFile || -e $root$fontFile ]] && fail "the package carries $fontFile itself"
 else
     fail "the font is not a link to the font package's file"
 fi
@@ -106,6 +125,32 @@ out=$(env -u DISPLAY "$root/usr/games/stampedo" --version 2>"$work/err")
 status=$?
 [[ $status == 0 && $out == "stampedo $version" && ! -s $work/err ]] ||
     fail "--version: status $status, output: $out, errors: $(cat "$work/err")"
+out=$(env -u DISPLAY "$root/usr/games/stampedo" --no-such-option 2>"$work/err")
+status=$?
+[[ $status == 2 && -z $out && $(head -n1 "$work/err") == "stampedo: unknown option --no-such-option" ]] ||
+    fail "an unknown option: status $status, output: $out, errors: $(cat "$work/err")"
+
+# The font's package not installed: the game names the file, where its link
+# leads, and the package.
+fontProblem() {
+    SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 "$root/usr/games/stampedo" >/dev/null 2>"$work/err"
+    echo "status $?"
+    cat "$work/err"
+}
+export -f fontProblem
+export root
+"$source/scripts/with-xvfb.sh" bash -c fontProblem >"$work/font.log"
+expected="status 1
+Stampedo: the font $root/usr/share/games/stampedo/fonts/handwriting.ttf (a link to $root$fontFile,\
+ which is missing) cannot be used: FT_New_Face failed (there is probably a problem with your font\
+ file); it comes with the package $fontPackage: sudo apt install --reinstall $fontPackage"
+[[ $(cat "$work/font.log") == "$expected" ]] ||
+    fail "without its font's package the game says: $(cat "$work/font.log")"
+cat "$work/font.log"
+
+# What installing the dependency does to a real root: the file is there.
+mkdir -p "$root$(dirname "$fontFile")"
+ln -s "$fontFile" "$root$fontFile"
 
 # Runs while the title shows: what the window tells the desktop.
 checkIdentity() {
@@ -128,6 +173,9 @@ export work wmClass source
 "$source/scripts/with-xvfb.sh" bash -c 'playTitle "$0" "$1" checkIdentity' \
     "$root/usr/games/stampedo" "$source/data/images/titlescreen.png" ||
     fail "the unpacked game did not show its title with its identity and quit cleanly on Escape"
+
+# The package's smoke test, as autopkgtest runs it on an installed package.
+"$source/debian/tests/smoke" "$root" || fail "the package's smoke test fails on the unpacked package"
 
 if [[ $failures == 0 ]]; then
     echo "package: passed"

@@ -137,7 +137,7 @@ protected:
     }
 };
 
-const char* const inklessMessage = "the font draws nothing for some of the game's letters";
+const char* const inklessMessage = "it draws nothing for some of the game's letters";
 
 std::vector<char> fileBytes(const std::string& path)
 {
@@ -247,7 +247,11 @@ TEST(FontFile, FilesThatAreNoUsableFontFailTheBuildQuickly)
     for (const BadFont& c : cases) {
         SCOPED_TRACE(c.path ? c.path : "null path");
         int before = openDescriptors();
-        EXPECT_EQ(buildError(c.path), c.message);
+        std::string message = buildError(c.path);
+        std::string cause = std::string(" cannot be used: ") + c.message;
+        EXPECT_EQ(message.rfind("the font /", 0), 0u) << message;
+        EXPECT_EQ(message.size() - std::min(message.size(), cause.size()), message.rfind(cause))
+            << message;
         EXPECT_EQ(openDescriptors(), before) << "a file left open";
         EXPECT_EQ(mappingsOf(folder), 0) << "a file left mapped";
     }
@@ -255,6 +259,94 @@ TEST(FontFile, FilesThatAreNoUsableFontFailTheBuildQuickly)
         unlink(path.c_str());
     }
     rmdir(folder.c_str());
+    // The player is told which file to mend.
+    EXPECT_EQ(buildError("/nonexistent/fonts/handwriting.ttf"),
+              std::string("the font /nonexistent/fonts/handwriting.ttf (no such file) cannot be "
+                          "used: ")
+                  + badFontMessage);
+}
+
+const char* const widthsMessage =
+    "it gives some of the game's letters no width, or more than an em";
+
+unsigned int bigEndian16(const std::vector<char>& bytes, size_t at)
+{
+    return static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]);
+}
+
+// Where a table of the font starts and how long it is; false if it has none.
+bool findTable(const std::vector<char>& font, const std::string& tag, size_t& offset,
+               size_t& length)
+{
+    for (unsigned int i = 0; i < bigEndian16(font, 4); ++i) {
+        size_t record = 12 + 16 * i;
+        if (std::string(&font[record], 4) == tag) {
+            offset = bigEndian32(font, record + 8);
+            length = bigEndian32(font, record + 12);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The game's font keeps its glyph widths (hmtx) in its last table: a file cut
+// short there still opens and draws every letter, with no width to move on.
+std::vector<char> cutInWidths(std::vector<char> font)
+{
+    size_t offset = 0;
+    size_t length = 0;
+    if (findTable(font, "hmtx", offset, length) && offset + length == font.size()) {
+        font.resize(offset + 8);
+    } else {
+        font.clear();
+    }
+    return font;
+}
+
+// Every glyph as wide as two ems.
+std::vector<char> doubleWidths(std::vector<char> font)
+{
+    size_t head = 0, hhea = 0, hmtx = 0, length = 0;
+    if (!findTable(font, "head", head, length) || !findTable(font, "hhea", hhea, length)
+        || !findTable(font, "hmtx", hmtx, length)) {
+        return std::vector<char>();
+    }
+    unsigned int wide = 2 * bigEndian16(font, head + 18);  // twice the units per em
+    for (unsigned int i = 0; i < bigEndian16(font, hhea + 34); ++i) {
+        font[hmtx + 4 * i] = static_cast<char>(wide >> 8);
+        font[hmtx + 4 * i + 1] = static_cast<char>(wide & 0xff);
+    }
+    return font;
+}
+
+// Fonts that draw every letter yet would lay out "GAMEOVER" or blobs: the
+// game stops at start-up with the font's line instead.
+TEST(FontFile, AFontWithoutSoundWidthsFailsTheBuild)
+{
+    openGameWindow();
+    std::string gameFont = std::string(STAMPEDO_DATA_DIR) + "/fonts/handwriting.ttf";
+    std::vector<char> font = fileBytes(gameFont);
+    ASSERT_FALSE(font.empty()) << gameFont;
+    struct Spoilt {
+        const char* what;
+        std::vector<char> bytes;
+    };
+    const Spoilt cases[] = {
+        {"cut short in its widths", cutInWidths(font)},
+        {"every glyph two ems wide", doubleWidths(font)},
+    };
+    std::string path = testing::TempDir() + "stampedo-widths-" + std::to_string(getpid()) + ".ttf";
+    for (const Spoilt& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.bytes.empty()) << "the game's font no longer has the tables to spoil";
+        writeFile(path, c.bytes);
+        EXPECT_EQ(buildError(path.c_str()),
+                  "the font " + path + " cannot be used: " + widthsMessage);
+    }
+    unlink(path.c_str());
+    writeFile(path, font);
+    EXPECT_EQ(buildError(path.c_str()), "no error") << "the whole font passes";
+    unlink(path.c_str());
 }
 
 // An installed game may find its font through a link into the system's

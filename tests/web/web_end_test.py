@@ -9,7 +9,8 @@ import pictures
 from scenario import SCREEN_TIMEOUT, START_TIMEOUT, shows
 from web_scenario import WebScenario
 
-FONT_MESSAGE = "Stampedo: FT_New_Face failed (there is probably a problem with your font file)"
+FONT_MESSAGE = ("Stampedo: the font /fonts/handwriting.ttf (no such file) cannot be used: "
+                "FT_New_Face failed (there is probably a problem with your font file)")
 PANEL = """JSON.stringify({
   shown: !document.getElementById('panel').hidden,
   title: document.getElementById('panel-title').textContent,
