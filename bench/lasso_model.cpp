@@ -1,13 +1,15 @@
-// How often a player's circle round the stump ties the chain, by circle size
-// and speed, mouse report rate and frame rate. Synthetic circles go through
-// the game's own pointer routing and lasso detector, with the frame clock
-// ticked as the game ticks it, once with each frame's time charged to the
-// first event after the frame only (the game as it is) and once with every
-// event charged the whole frame time (the charge the game used to make).
-// Needs an X display (the game's clock lives in its Game, which opens with a
-// window); prints two tables in Markdown.
+// How long a circle round the stump may take and still tie the chain, per
+// frame rate and mouse report rate, under each timing setting. Synthetic
+// circles go through the game's own pointer routing and lasso detector, with
+// the frame clock ticked as the game ticks it, once with each frame's time
+// charged to the first event after the frame only (the charge before the
+// real-time window) and once with the time since the last charged event
+// (the game now). For every row it finds the longest circle period that
+// ties in at least half the tries. Needs an X display (the game's clock
+// lives in its Game, which opens with a window); prints Markdown tables.
 //
-// usage: lasso_model [tries per cell]   (default 400)
+// usage: lasso_model [tries per point]   (default 200)
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,16 +20,17 @@
 #include "BenchWindow.h"
 #include "app/Game.h"
 #include "app/GameState.h"
+#include "input/GestureCharge.h"
 #include "input/Mouse.h"
 #include "play/Bull.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
+#include "play/Timing.h"
 
 namespace {
 
-const double radii[] = {3, 5, 8};                     // world units
-const double periods[] = {0.15, 0.2, 0.3, 0.4, 0.6};  // seconds a turn
-const int mouseRates[] = {125, 500, 1000};            // reports a second
+const double radius = 5;                    // world units
+const int mouseRates[] = {125, 500, 1000};  // reports a second
 
 struct Display {
     int fps;
@@ -35,10 +38,14 @@ struct Display {
 };
 const Display displays[] = {{60, true}, {144, true}, {200, false}, {1000, false}};
 
-const int radiusCount = 3;
-const int periodCount = 5;
 const int rateCount = 3;
 const int displayCount = 4;
+
+// The periods looked at: from 0.1 s up, 10 % apart, to the longest the model
+// plays (a circle of 16 s ties under any charge on any row).
+const double shortestPeriod = 0.1;
+const double periodStep = 1.1;
+const double longestPeriod = 16.0;
 
 // The stump sits mid-field; the bull far off, where no circle reaches.
 const float stumpX = 0.0f;
@@ -50,8 +57,8 @@ struct Try {
     std::vector<double> eventTimes;
     std::vector<int> eventPx, eventPy;  // window pixels
     std::vector<double> tickTimes;
-    float windowLeft;  // seconds left in the stump's running window at the start
-    bool crowded;      // some frame saw two events or more
+    float windowLeft;  // share of the stump's running window left at the start, (0, 1]
+    bool everyFrame;   // every frame during the gesture had an event
 };
 
 struct Gesture {
@@ -70,12 +77,12 @@ struct Gesture {
     }
 };
 
-Try makeTry(std::mt19937& rng, double radius, double period, int mouseRate, const Display& display)
+Try makeTry(std::mt19937& rng, double period, int mouseRate, const Display& display)
 {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     std::normal_distribution<double> normal(0.0, 1.0);
     Try made;
-    made.windowLeft = static_cast<float>(0.2 * (1.0 - unit(rng)));  // in (0, 0.2]
+    made.windowLeft = static_cast<float>(1.0 - unit(rng));
 
     Gesture g;
     g.radius = radius;
@@ -130,26 +137,29 @@ Try makeTry(std::mt19937& rng, double radius, double period, int mouseRate, cons
         }
     }
 
-    made.crowded = false;
+    // Only the frames between the first event and the last matter.
+    made.everyFrame = true;
     size_t e = 0;
-    for (size_t k = 0; k < made.tickTimes.size(); ++k) {
-        double next = k + 1 < made.tickTimes.size() ? made.tickTimes[k + 1] : 1e9;
+    for (size_t k = 0; k + 1 < made.tickTimes.size(); ++k) {
         int seen = 0;
-        for (; e < made.eventTimes.size() && made.eventTimes[e] < next; ++e) {
+        for (; e < made.eventTimes.size() && made.eventTimes[e] < made.tickTimes[k + 1]; ++e) {
             ++seen;
         }
-        made.crowded = made.crowded || seen >= 2;
+        bool during = !made.eventTimes.empty() && made.tickTimes[k] >= made.eventTimes.front()
+                      && made.tickTimes[k + 1] <= made.eventTimes.back();
+        made.everyFrame = made.everyFrame && (seen > 0 || !during);
     }
     return made;
 }
 
 // Plays one try through the game's routing; true if the chain was tied.
-bool play(const Try& attempt, bool chargeEveryEvent)
+bool play(const Try& attempt, bool chargeByFrame)
 {
     delete currentStump;
     currentStump = new Stump(stumpX, stumpY);
-    currentStump->detector->timeLeft = attempt.windowLeft;
+    currentStump->detector->timeLeft = attempt.windowLeft * currentTiming().window;
     ropes.segments.clear();
+    gestureCharge = GestureCharge();
 
     Game& game = Game::instance();
     // GLUT's clock is whole milliseconds since start-up.
@@ -159,107 +169,162 @@ bool play(const Try& attempt, bool chargeEveryEvent)
     size_t e = 0;
     // Events that arrived before the first frame wait for it.
     for (size_t k = 0; k < attempt.tickTimes.size(); ++k) {
+        // The hand comes to the stump moving: every frame before the
+        // gesture has been paid for by an event of the approach.
+        if (e == 0) {
+            gestureCharge.owed = 0.0;
+        }
         game.tickAt(static_cast<int32_t>(std::floor((clockStart + attempt.tickTimes[k]) * 1000)));
         double next = k + 1 < attempt.tickTimes.size() ? attempt.tickTimes[k + 1] : 1e9;
+        bool firstInFrame = true;
         for (; e < attempt.eventTimes.size() && attempt.eventTimes[e] < next; ++e) {
-            if (chargeEveryEvent) {
-                // Every event taken for the first after a tick: a tick number
-                // the routing has not charged yet, with the same frame time.
-                ++game.tickCount;
+            if (chargeByFrame) {
+                // The charge before: the last frame's time to the first
+                // event after it, nothing to the others.
+                gestureCharge.owed = firstInFrame ? game.getFrameTime() : 0.0;
+                gestureCharge.lastFrame = game.getFrameTime();
             }
+            firstInFrame = false;
             Mouse::instance().onMotion(attempt.eventPx[e], attempt.eventPy[e]);
         }
     }
     return !ropes.segments.empty();
 }
 
-struct Cell {
+struct Point {
+    int tied[2] = {0, 0};  // tries tied: charged by frame, charged in real time
     int tries = 0;
-    int tiedBefore = 0;  // every event charged
-    int tiedNow = 0;     // each frame charged once
 };
+
+struct Model {
+    int tries;
+    long everyFrameTries = 0;
+    long everyFrameDiffering = 0;
+
+    // Both charges over the same tries of one period.
+    Point at(int d, int m, double period)
+    {
+        Point point;
+        // A seed per row and period, the same under every timing setting.
+        unsigned seed = 1 + static_cast<unsigned>(d * rateCount + m) * 1000
+                        + static_cast<unsigned>(std::lround(period * 1000));
+        std::mt19937 rng(seed);
+        for (int i = 0; i < tries; ++i) {
+            Try attempt = makeTry(rng, period, mouseRates[m], displays[d]);
+            bool before = play(attempt, true);
+            bool now = play(attempt, false);
+            point.tied[0] += before;
+            point.tied[1] += now;
+            ++point.tries;
+            if (attempt.everyFrame) {
+                ++everyFrameTries;
+                everyFrameDiffering += before != now;
+            }
+        }
+        return point;
+    }
+};
+
+struct Row {
+    double longest[2];  // seconds, per charge; 0 when not even the shortest ties
+};
+
+// The longest period of the list that ties in at least half the tries, per
+// charge: the list is walked up until both charges have failed three
+// periods in a row.
+Row longestTying(Model& model, int d, int m)
+{
+    Row row = {{0, 0}};
+    int failing[2] = {0, 0};
+    for (double period = shortestPeriod; period <= longestPeriod * 1.0001; period *= periodStep) {
+        Point point = model.at(d, m, period);
+        for (int c = 0; c < 2; ++c) {
+            if (2 * point.tied[c] >= point.tries) {
+                row.longest[c] = period;
+                failing[c] = 0;
+            } else {
+                ++failing[c];
+            }
+        }
+        if (failing[0] >= 3 && failing[1] >= 3) {
+            break;
+        }
+    }
+    return row;
+}
+
+void printPeriod(double period)
+{
+    if (period == 0) {
+        std::printf(" < %.2f |", shortestPeriod);
+    } else if (period * periodStep > longestPeriod * 1.0001) {
+        std::printf(" >= %.1f |", period);
+    } else {
+        std::printf(" %.2f |", period);
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    int tries = argc > 1 ? std::atoi(argv[1]) : 400;
+    Model model;
+    model.tries = argc > 1 ? std::atoi(argv[1]) : 200;
     openBenchWindow(argc, argv);
     Game::instance();
     GameState = Playing;
     currentBull = new Bull(45, 70);
 
-    static Cell cells[displayCount][rateCount][radiusCount][periodCount];
-    long quietTries = 0;
-    long quietDiffering = 0;
-    for (int d = 0; d < displayCount; ++d) {
-        for (int m = 0; m < rateCount; ++m) {
-            for (int r = 0; r < radiusCount; ++r) {
-                for (int p = 0; p < periodCount; ++p) {
-                    Cell& cell = cells[d][m][r][p];
-                    unsigned seed = 1 + (((d * rateCount + m) * radiusCount + r) * periodCount + p);
-                    std::mt19937 rng(seed);
-                    for (int i = 0; i < tries; ++i) {
-                        Try attempt =
-                            makeTry(rng, radii[r], periods[p], mouseRates[m], displays[d]);
-                        bool before = play(attempt, true);
-                        bool now = play(attempt, false);
-                        ++cell.tries;
-                        cell.tiedBefore += before;
-                        cell.tiedNow += now;
-                        if (!attempt.crowded) {
-                            ++quietTries;
-                            quietDiffering += before != now;
-                        }
-                    }
-                }
-            }
-        }
-    }
-
-    bool fell = false;
-    for (int table = 0; table < 2; ++table) {
-        std::printf("\n%s\n\n", table == 0
-                                    ? "Every event charged the whole frame time (before the mend): "
-                                      "% of tries that tie the chain"
-                                    : "Each frame's time charged once (the game now): "
-                                      "% of tries that tie the chain");
-        std::printf("| frames/s | mouse Hz | radius |");
-        for (double period : periods) {
-            std::printf(" %.2f s |", period);
-        }
-        std::printf("\n|---|---|---|");
-        for (int p = 0; p < periodCount; ++p) {
-            std::printf("---|");
-        }
-        std::printf("\n");
+    static Row rows[4][displayCount][rateCount];
+    for (int t = 0; t < timingSettingCount; ++t) {
+        timingChoice = t;
         for (int d = 0; d < displayCount; ++d) {
             for (int m = 0; m < rateCount; ++m) {
-                for (int r = 0; r < radiusCount; ++r) {
-                    std::printf("| %d%s | %d | %g |", displays[d].fps,
-                                displays[d].held ? " held" : "", mouseRates[m], radii[r]);
-                    for (int p = 0; p < periodCount; ++p) {
-                        const Cell& cell = cells[d][m][r][p];
-                        int tied = table == 0 ? cell.tiedBefore : cell.tiedNow;
-                        std::printf(" %d |",
-                                    static_cast<int>(std::lround(100.0 * tied / cell.tries)));
-                        fell = fell || cell.tiedNow < cell.tiedBefore;
-                    }
-                    std::printf("\n");
-                }
+                rows[t][d][m] = longestTying(model, d, m);
             }
         }
     }
 
-    std::printf("\n%d tries per cell, fixed seeds.\n", tries);
-    const Cell& goal = cells[0][2][1][1];
-    std::printf("Goal, 0.2 s circles of radius 5 at 60 frames/s with a 1000 Hz mouse: %.1f %% "
-                "(before: %.1f %%)\n",
-                100.0 * goal.tiedNow / goal.tries, 100.0 * goal.tiedBefore / goal.tries);
-    std::printf("%s\n", fell ? "Some cell ties less often with each frame charged once."
-                             : "No cell ties less often with each frame charged once.");
-    std::printf("%ld tries had no frame with two events or more; %ld of them came out "
+    std::printf("\nLongest circle period, in seconds, that ties the chain in at least half the "
+                "tries (radius %g, periods %g %% apart)\n\n",
+                radius, 100 * (periodStep - 1));
+    std::printf("| frames/s | mouse Hz | timing | window, s | charged by frame (before) | "
+                "charged in real time (now) |\n|---|---|---|---|---|---|\n");
+    bool standardSame = true;
+    double spread[2][2] = {{1e9, 0}, {1e9, 0}};  // per charge: shortest, longest
+    for (int t = 0; t < timingSettingCount; ++t) {
+        for (int d = 0; d < displayCount; ++d) {
+            for (int m = 0; m < rateCount; ++m) {
+                const Row& row = rows[t][d][m];
+                std::printf("| %d%s | %d | %s | %.1f |", displays[d].fps,
+                            displays[d].held ? " held" : "", mouseRates[m], timingSettings[t].name,
+                            timingSettings[t].window);
+                printPeriod(row.longest[0]);
+                printPeriod(row.longest[1]);
+                std::printf("\n");
+                if (t == 0) {
+                    for (int c = 0; c < 2; ++c) {
+                        spread[c][0] = std::min(spread[c][0], row.longest[c]);
+                        spread[c][1] = std::max(spread[c][1], row.longest[c]);
+                    }
+                    // 60 held: every frame has a pointer event at every mouse rate.
+                    if (d == 0) {
+                        standardSame = standardSame && row.longest[0] == row.longest[1];
+                    }
+                }
+            }
+        }
+    }
+    double before = spread[0][0] > 0 ? spread[0][1] / spread[0][0] : 1e9;
+    double now = spread[1][0] > 0 ? spread[1][1] / spread[1][0] : 1e9;
+    std::printf("\n%d tries per period, fixed seeds.\n", model.tries);
+    std::printf("Spread across the rows at the standard timing, longest over shortest: "
+                "%.2fx before, %.2fx now.\n",
+                before, now);
+    std::printf("The 60 held rows are %s under both charges.\n",
+                standardSame ? "the same" : "NOT the same");
+    std::printf("%ld tries had an event in every frame of the gesture; %ld of them came out "
                 "differently under the two charges.\n",
-                quietTries, quietDiffering);
-    return fell || quietDiffering ? 1 : 0;
+                model.everyFrameTries, model.everyFrameDiffering);
+    return now <= 1.2 && standardSame && model.everyFrameDiffering == 0 ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-// The game's audio layer in the browser: the same four calls, played by the
+// The game's audio layer in the browser: the same five calls, played by the
 // page's Web Audio (web/audio.js), which decodes the MP3 itself. The output
 // opens suspended and starts at the player's first click or key, as browsers
 // allow sound only then.
@@ -8,6 +8,7 @@ extern "C" {
 int webAudioInit(int rate);
 uint32_t webAudioOpen(const char* path, int loop);
 int webAudioPlay(uint32_t handle, int restart);
+int webAudioSlide(uint32_t handle, float value, int timeMs);
 int webAudioFree(uint32_t handle);
 }
 
@@ -38,6 +39,14 @@ uint32_t BASS_StreamCreateFile(bool mem, const char* file, uint64_t offset, uint
 bool BASS_ChannelPlay(uint32_t handle, bool restart)
 {
     return webAudioPlay(handle, restart) != 0;
+}
+
+bool BASS_ChannelSlideAttribute(uint32_t handle, uint32_t attrib, float value, uint32_t timeMs)
+{
+    if (attrib != attribVolume) {
+        return false;
+    }
+    return webAudioSlide(handle, value, static_cast<int>(timeMs)) != 0;
 }
 
 bool BASS_StreamFree(uint32_t handle)

@@ -1,7 +1,7 @@
 // Web Audio for the game's audio layer (web/AudioLayerWeb.cpp): a stream is a
 // whole MP3 file from the preloaded data, decoded by the browser and played
-// by a buffer source through an analyser (which lets the page and its tests
-// see the level) to the output.
+// by a buffer source through its own gain (the volume) and an analyser
+// (which lets the page and its tests see the level) to the output.
 mergeInto(LibraryManager.library, {
   $WebAudio: {
     context: null,
@@ -16,7 +16,7 @@ mergeInto(LibraryManager.library, {
       var source = WebAudio.context.createBufferSource();
       source.buffer = stream.buffer;
       source.loop = stream.loop;
-      source.connect(WebAudio.analyser);
+      source.connect(stream.gain);
       source.start();
       stream.source = source;
     },
@@ -65,7 +65,9 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
     var handle = WebAudio.nextHandle++;
-    var stream = {buffer: null, loop: loop != 0, source: null, wanted: false};
+    var stream = {buffer: null, loop: loop != 0, source: null, wanted: false,
+                  gain: WebAudio.context.createGain()};
+    stream.gain.connect(WebAudio.analyser);
     WebAudio.streams[handle] = stream;
     // Decoding takes a moment: a stream asked to play before it is ready
     // starts once it is. One that cannot be decoded stays silent.
@@ -87,10 +89,28 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  webAudioSlide__deps: ['$WebAudio'],
+  webAudioSlide: function(handle, value, timeMs) {
+    var stream = WebAudio.streams[handle];
+    if (!stream) return 0;
+    var volume = stream.gain.gain;
+    var now = WebAudio.context.currentTime;
+    value = Math.max(0, Math.min(1, value));
+    volume.cancelScheduledValues(now);
+    volume.setValueAtTime(volume.value, now);
+    if (timeMs > 0) {
+      volume.linearRampToValueAtTime(value, now + timeMs / 1000);
+    } else {
+      volume.setValueAtTime(value, now);
+    }
+    return 1;
+  },
+
   webAudioFree__deps: ['$WebAudio'],
   webAudioFree: function(handle) {
     if (!WebAudio.streams[handle]) return 0;
     WebAudio.stop(handle);
+    WebAudio.streams[handle].gain.disconnect();
     if (WebAudio.playing == handle) WebAudio.playing = 0;
     delete WebAudio.streams[handle];
     return 1;

@@ -5,15 +5,21 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/BestScore.h"
 #include "app/FrameClock.h"
 #include "app/LevelBanner.h"
+#include "app/Pause.h"
+#include "app/PausedDrawing.h"
+#include "app/TitleTimingDrawing.h"
 #include "gfx/Backdrop.h"
 #include "gfx/Camera.h"
 #include "gfx/DrawingState.h"
 #include "gfx/SpriteSet.h"
+#include "input/GestureCharge.h"
 #include "play/Bull.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
+#include "play/Timing.h"
 #include "sound/Music.h"
 #include "text/GlyphFont.h"
 
@@ -46,12 +52,31 @@ void Game::tickAt(int32_t nowMs)
 {
     currentTimeMs = nowMs;
     FrameStep step = frameStep(lastTimeMs, currentTimeMs);
-    frameTime = step.frameTime;
+    // While paused the clock goes on being read, so that the first frame
+    // after the pause covers one frame's time, but the game is handed none.
+    frameTime = gamePause.on ? 0.0 : step.frameTime;
     if (step.stalled) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     lastTimeMs = currentTimeMs;
     ++tickCount;
+    if (!gamePause.on) {
+        gestureCharge.addFrame(frameTime);
+    }
+}
+
+void Game::pausePlay()
+{
+    gamePause.pauseOn(GameState);
+}
+
+void Game::resumePlay()
+{
+    if (gamePause.resume()) {
+        // The time spent paused is not the game's: the next frame counts
+        // only from here.
+        lastTimeMs = readClockMs();
+    }
 }
 
 double Game::getFrameTime() const
@@ -92,6 +117,7 @@ void Game::display()
         }
         if (GameState == Title) {
             Backdrop::instance().drawTitle();
+            drawTitleTiming();
         } else if (GameState == Instructions) {
             Backdrop::instance().drawInstructions();
         } else {
@@ -104,7 +130,7 @@ void Game::display()
 
 void Game::playFrame()
 {
-    if (running) {
+    if (running && !gamePause.on) {
         update();
     }
     float step = static_cast<float>(frameTime);
@@ -114,4 +140,7 @@ void Game::playFrame()
     currentStump->draw(step);
     currentBull->draw(step);
     levelBanner.onFrame(step);
+    if (gamePause.on) {
+        drawPaused();
+    }
 }

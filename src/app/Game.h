@@ -17,6 +17,9 @@ public:
     void startUp();  // once, before the main loop
     void update();   // advances the world by one frame
     void display();  // one whole frame, swap included
+    // P, the Pause key, a hidden window or page; only in play and the banner.
+    void pausePlay();
+    void resumePlay();  // P again or a click
 
     // The bull reports its progression here; uses no field of the game, and
     // is defined beside the screen switch (app/GameState.cpp), free of GL.
@@ -25,7 +28,7 @@ public:
     int32_t lastTimeMs;     // GLUT elapsed milliseconds at the previous tick
     int32_t currentTimeMs;  // GLUT elapsed milliseconds read by the current tick
     double frameTime;       // seconds between the last two ticks, at most 0.12
-    uint64_t tickCount;     // ticks so far: tells pointer events of one frame from the next
+    uint64_t tickCount;     // ticks so far
     // Where the tick reads the time: GLUT's elapsed milliseconds, or a clock
     // that a test sets.
     int32_t (*readClockMs)();

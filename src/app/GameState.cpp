@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "app/BestScore.h"
 #include "app/Game.h"
 #include "app/LevelBanner.h"
+#include "play/Timing.h"
 
 int GameState = Title;
 int32_t ropedCount = 0;
@@ -39,6 +41,7 @@ void Game::notify(int event)
         break;
     case BullEscaped:
         GameState = GameOver;
+        bestScores.recordGame(currentTiming().name, ropedCount);
         break;
     default:
         break;

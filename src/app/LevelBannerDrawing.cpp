@@ -2,6 +2,7 @@
 // the tally.
 #include <GL/gl.h>
 
+#include "app/BestScoreDrawing.h"
 #include "app/GameState.h"
 #include "app/LevelBanner.h"
 #include "text/GlyphFont.h"
@@ -45,5 +46,6 @@ void LevelBanner::draw(int screen)
             glPopMatrix();
         }
         glPopMatrix();
+        drawBestScore();
     }
 }

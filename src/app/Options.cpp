@@ -5,6 +5,7 @@
 const OptionSpec gameOptions[] = {
     {"help", nullptr, "show this text and exit (also -h)"},
     {"version", nullptr, "show the version and exit"},
+    {"timing", "NAME", "this run's timing: standard, relaxed, gentle, unhurried"},
     {"fullscreen", nullptr, "start fullscreen, the field letterboxed in the screen"},
     {"scale", "N|auto",
      "window N times 800x600, N from 1 to 4; auto follows the\n"
@@ -106,7 +107,16 @@ std::string usageText()
             "are passed on to it as they are.\n"
             "\n"
             "Keys:\n"
+            "  P, Pause            pause and go on (a click goes on too)\n"
+            "  M                   music off and on\n"
+            "  T                   on the title screen: the next timing setting, the\n"
+            "                      time a circle may take: standard 0.2 s, relaxed 0.4 s,\n"
+            "                      gentle 0.8 s, unhurried 2 s\n"
             "  Escape              quit at any time\n"
-            "  F11, Alt+Enter      fullscreen on and off\n";
+            "  F11, Alt+Enter      fullscreen on and off\n"
+            "\n"
+            "Music and timing are kept in $XDG_CONFIG_HOME/stampedo/settings (by\n"
+            "default ~/.config/stampedo/settings), the best scores in\n"
+            "$XDG_DATA_HOME/stampedo/best-scores (~/.local/share/stampedo/best-scores).\n";
     return text;
 }

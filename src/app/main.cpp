@@ -9,15 +9,18 @@
 #include <string>
 
 #include "app/DesktopDpi.h"
+#include "app/DesktopPause.h"
 #include "app/DisplayCheck.h"
 #include "app/Game.h"
 #include "app/Handlers.h"
 #include "app/Options.h"
+#include "app/PlayerChoices.h"
 #include "app/SwapControl.h"
 #include "app/WindowIdentity.h"
 #include "app/WindowMode.h"
 #include "app/WindowScale.h"
 #include "gfx/Camera.h"
+#include "play/Timing.h"
 
 int main(int argc, char** argv)
 {
@@ -42,6 +45,15 @@ int main(int argc, char** argv)
         printf("stampedo %s\n", STAMPEDO_VERSION);
         return 0;
     }
+    int timing = -1;
+    if (options.has("timing")) {
+        timing = findTiming(options.value("timing"));
+        if (timing < 0) {
+            fprintf(stderr, "stampedo: --timing is one of %s, not \"%s\"\n\n%s",
+                    timingNames().c_str(), options.value("timing").c_str(), usageText().c_str());
+            return 2;
+        }
+    }
 
     // Without a display freeglut would print its own line, naming the
     // program's private path; the player reads the game's instead.
@@ -50,6 +62,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "Stampedo: %s\n", noDisplay.c_str());
         return 1;
     }
+    rememberBetweenRuns(timing);
     // Read before GLUT takes -display off the command line.
     int factor = scale.automatic ? scaleForDpi(desktopDpi(argc, argv)) : scale.factor;
     int width = 800 * factor;
@@ -66,6 +79,7 @@ int main(int argc, char** argv)
     glutPositionWindow(100, 100);
 
     registerHandlers();
+    watchForPause();
     followWindowManager();
     if (options.has("fullscreen")) {
         startFullscreen();

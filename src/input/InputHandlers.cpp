@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "app/PlayerChoices.h"
 #include "app/WindowMode.h"
 
 #include "input/Mouse.h"
@@ -30,8 +31,23 @@ void onPassiveMotion(int x, int y)
 
 void onKey(unsigned char key, int, int)
 {
-    if (key == escapeKey) {
+    switch (key) {
+    case escapeKey:
         exit(0);
+    case 'p':
+    case 'P':
+        togglePause();
+        break;
+    case 'm':
+    case 'M':
+        toggleMusic();
+        break;
+    case 't':
+    case 'T':
+        nextTiming();
+        break;
+    default:
+        break;
     }
     if (key == enterKey && (glutGetModifiers() & GLUT_ACTIVE_ALT) != 0) {
         toggleFullscreen();

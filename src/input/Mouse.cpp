@@ -2,7 +2,9 @@
 
 #include <GL/glut.h>
 
+#include "app/Game.h"
 #include "app/GameState.h"
+#include "app/Pause.h"
 #include "gfx/Camera.h"
 #include "input/PointerRouting.h"
 
@@ -15,6 +17,13 @@ Mouse& Mouse::instance()
 void Mouse::onButton(int, int state, int, int)
 {
     // Any button counts alike, and where it was pressed does not matter.
+    // A click resumes a paused game, and does nothing else.
+    if (gamePause.on) {
+        if (state == GLUT_DOWN) {
+            Game::instance().resumePlay();
+        }
+        return;
+    }
     if (state == GLUT_DOWN && GameState != Playing && switchScreenOnPress()) {
         if (GameState == Playing) {
             // Play does not clear between frames, so start it from a clean slate.

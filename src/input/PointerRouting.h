@@ -3,7 +3,8 @@
 // end of the last rope segment.
 #pragma once
 
-// GLUT may hand over dozens of motion events between two frames: only the
-// first event after a tick is charged that tick's frame time, the others come
-// free, so the gesture window counts the time that really passed.
+// Each event is charged what gestureCharge (input/GestureCharge) says: the
+// time that passed since the last charged event, so the gesture window
+// counts real time however the mouse and the frames keep pace. Nothing is
+// fed while the game is paused.
 void routePointer(float x, float y);

@@ -1,6 +1,7 @@
 // The bull's drawing: its four swinging legs and its running or roped body.
 #include <GL/gl.h>
 
+#include "app/Pause.h"
 #include "gfx/SpriteSet.h"
 #include "play/Bull.h"
 
@@ -37,7 +38,10 @@ void Bull::draw(float frameTime)
             }
             glPopMatrix();
         }
-        swingLegs();
+        // The legs swing a step each frame drawn, but hold still while paused.
+        if (!gamePause.on) {
+            swingLegs();
+        }
         glScalef(bodyWidth, bodyHeight, 0);
         glCallList(facingLeft ? sprites->bullFramesMirrored[frameIndex]
                               : sprites->bullFrames[frameIndex]);

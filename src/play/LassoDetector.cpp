@@ -1,12 +1,10 @@
 #include "play/LassoDetector.h"
 
-namespace {
-const float gestureWindow = 0.2f;
-}
+#include "play/Timing.h"
 
 LassoDetector::LassoDetector(Lassoable& owner)
     : sawLeft(false), sawRight(false), sawBelow(false), sawAbove(false), leftX(0), rightX(0),
-      belowY(0), aboveY(0), centreX(0), centreY(0), radius(2.0f), timeLeft(gestureWindow),
+      belowY(0), aboveY(0), centreX(0), centreY(0), radius(2.0f), timeLeft(currentTiming().window),
       owner(owner)
 {
     Point centre = owner.hitPoint();
@@ -34,7 +32,7 @@ void LassoDetector::onPointer(float x, float y, float frameTime)
     // time only passes while the pointer moves.
     timeLeft -= frameTime;
     if (timeLeft <= 0) {
-        timeLeft = gestureWindow;
+        timeLeft = currentTiming().window;
         clearSides();
     }
 

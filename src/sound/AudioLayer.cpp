@@ -5,6 +5,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -19,7 +22,12 @@ const int samplesPerBuffer = 2048;
 
 struct Stream {
     std::unique_ptr<Mp3Stream> decoder;
-    bool loop;
+    bool loop = false;
+    // Set by the game's thread, followed by the audio thread: the volume to
+    // reach and how far it moves per sample frame on the way.
+    std::atomic<float> targetVolume{1.0f};
+    std::atomic<float> volumeStep{1.0f};
+    float volume = 1.0f;  // where the audio thread has got to
 };
 
 struct AudioState {
@@ -82,6 +90,24 @@ void feedMusic(void* playing, Uint8* buffer, int bytes)
 {
     Stream* stream = static_cast<Stream*>(playing);
     stream->decoder->read(buffer, static_cast<std::size_t>(bytes), stream->loop);
+    float target = stream->targetVolume.load();
+    if (stream->volume == 1.0f && target == 1.0f) {
+        return;  // the music as decoded, untouched
+    }
+    float step = stream->volumeStep.load();
+    Sint16* samples = reinterpret_cast<Sint16*>(buffer);
+    int frames = bytes / static_cast<int>(sizeof(Sint16) * outputChannels);
+    for (int i = 0; i < frames; ++i) {
+        if (stream->volume < target) {
+            stream->volume = std::min(target, stream->volume + step);
+        } else if (stream->volume > target) {
+            stream->volume = std::max(target, stream->volume - step);
+        }
+        for (int c = 0; c < outputChannels; ++c) {
+            Sint16& sample = samples[i * outputChannels + c];
+            sample = static_cast<Sint16>(std::lround(sample * stream->volume));
+        }
+    }
 }
 }
 
@@ -125,7 +151,9 @@ uint32_t BASS_StreamCreateFile(bool mem, const char* file, uint64_t offset, uint
         return 0;
     }
     uint32_t handle = state.nextHandle++;
-    state.streams[handle] = Stream{std::move(decoder), (flags & streamLoop) != 0};
+    Stream& stream = state.streams[handle];
+    stream.decoder = std::move(decoder);
+    stream.loop = (flags & streamLoop) != 0;
     return handle;
 }
 
@@ -145,6 +173,22 @@ bool BASS_ChannelPlay(uint32_t handle, bool restart)
     stream->decoder->rewind();
     Mix_HookMusic(feedMusic, stream);
     state.playing = handle;
+    return true;
+}
+
+bool BASS_ChannelSlideAttribute(uint32_t handle, uint32_t attrib, float value, uint32_t timeMs)
+{
+    AudioState& state = audio();
+    Stream* stream = findStream(handle);
+    if (stream == nullptr || attrib != attribVolume) {
+        return false;
+    }
+    value = std::max(0.0f, std::min(1.0f, value));
+    float frames = static_cast<float>(state.rate) * static_cast<float>(timeMs) / 1000.0f;
+    // The step first, so the audio thread never heads for the new volume at
+    // the old pace.
+    stream->volumeStep.store(frames >= 1.0f ? 1.0f / frames : 1.0f);
+    stream->targetVolume.store(value);
     return true;
 }
 

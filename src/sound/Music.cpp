@@ -5,6 +5,8 @@
 namespace {
 const int defaultOutput = 1;
 const uint32_t outputRate = 44100;
+// Long enough that the fade makes no click, short enough to feel immediate.
+const uint32_t fadeMs = 20;
 }
 
 Music& Music::instance()
@@ -24,5 +26,14 @@ void Music::play(const char* path)
     // the game goes on in silence.
     BASS_StreamFree(stream);
     stream = BASS_StreamCreateFile(false, path, 0, 0, streamLoop | streamEffects);
+    if (muted) {
+        BASS_ChannelSlideAttribute(stream, attribVolume, 0.0f, 0);
+    }
     BASS_ChannelPlay(stream, false);
+}
+
+void Music::setMuted(bool mute)
+{
+    muted = mute;
+    BASS_ChannelSlideAttribute(stream, attribVolume, mute ? 0.0f : 1.0f, fadeMs);
 }

@@ -10,8 +10,13 @@ public:
 
     void init();                  // starts the audio output
     void play(const char* path);  // replaces whatever played before
+    // Silences the music or brings it back, with a fade of a few
+    // milliseconds; it goes on playing silently, so unmuting resumes it
+    // where it has got to.
+    void setMuted(bool mute);
 
     uint32_t stream = 0;  // the audio layer's handle; 0 is no stream
+    bool muted = false;   // set before play() to start silent
 
 private:
     Music() = default;

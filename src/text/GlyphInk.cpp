@@ -3,7 +3,10 @@
 const char* const printedCharacters = "0123456789"
                                       "level"
                                       "game over"
-                                      "roped";
+                                      "roped"
+                                      "paused"
+                                      "new best!,"
+                                      "standard relaxed gentle unhurried timing";
 
 bool hasInk(const GlyphTexels& texels)
 {

@@ -64,11 +64,23 @@ TEST(Options, MistakesAreReported)
         {{"--fulscreen"}, "unknown option --fulscreen"},
         {{"-display", ":0", "--nope=1"}, "unknown option --nope"},
         {{"--version=2"}, "--version takes no value"},
+        {{"-sync", "--timing"}, "--timing needs a value (NAME)"},
         {{"--"}, ""},
     };
     for (const auto& c : cases) {
         Parsed parsed = parse(c.words);
         EXPECT_EQ(parsed.line.error, c.error) << c.words.front();
+    }
+}
+
+TEST(Options, TimingTakesAName)
+{
+    for (std::vector<std::string> words :
+         {std::vector<std::string>{"--timing", "gentle", "-sync"}, {"-sync", "--timing=gentle"}}) {
+        Parsed parsed = parse(words);
+        EXPECT_EQ(parsed.line.error, "");
+        EXPECT_EQ(parsed.line.value("timing"), "gentle");
+        EXPECT_EQ(parsed.left, std::vector<std::string>{"-sync"});
     }
 }
 

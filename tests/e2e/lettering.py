@@ -16,7 +16,15 @@ INK = 25
 # (-35, 35) and "%i roped" at (-35, 10), below it.
 BANNER = (120, 360), (100, 150, 800, 440)
 GAME_OVER = (120, 320), (100, 130, 800, 380)
-TALLY = (120, 520), (100, 370, 800, 600)
+TALLY = (120, 520), (100, 370, 800, 528)
+# The small best-score line under the tally, from world (-35, 2), and
+# "paused" high on the field, from (-27, 55).
+BEST = (120, 584), (100, 530, 800, 600)
+PAUSED = (184, 160), (150, 40, 760, 200)
+# The timing setting under the title's sign: its pen starts at world x
+# -1.75 per letter, y 40.
+def title_timing(text):
+    return (400 - 14 * len(text), 280), (120, 200, 680, 300)
 
 
 def black(shot, box):
@@ -38,16 +46,19 @@ def shown(line, least=300):
 
 # The lettering: glyphs rendered from the 72-point font at 96 dpi (96 pixels
 # to the em) and drawn at a quarter of a world unit per glyph pixel, that is
-# 2 window pixels: 192 pixels to the em on screen.
+# 2 window pixels: 192 pixels to the em on screen. The small lines are drawn
+# at 0.08 (the best score) and 0.1 (the title's timing) of a unit per pixel.
 TEXT_EM = 192
+BEST_EM = 61
+TITLE_TIMING_EM = 77
 
 
 class Reader:
     """Reads a line of the game's lettering by laying candidate texts,
     rendered from the game's own font, over the black pixels on screen."""
 
-    def __init__(self, data_dir):
-        self.font = ImageFont.truetype(os.path.join(data_dir, "fonts", "handwriting.ttf"), TEXT_EM)
+    def __init__(self, data_dir, em=TEXT_EM):
+        self.font = ImageFont.truetype(os.path.join(data_dir, "fonts", "handwriting.ttf"), em)
 
     def ink(self, text, origin, margin):
         """The text's ink on a window-sized canvas widened by `margin` all round."""

@@ -142,7 +142,9 @@ class Game:
     from a fixed date, which also fixes the random seed. `environment` adds
     to or overrides the game's environment (the audio driver, say);
     `wrapper` is a command that runs the game (strace, say); `arguments`
-    go on the game's command line."""
+    go on the game's command line. The game keeps its settings and best
+    scores under `home`, a new folder per run unless the environment names
+    the XDG folders."""
 
     def __init__(self, binary, data_dir, faketime=None, environment=None, wrapper=(),
                  arguments=()):
@@ -151,6 +153,11 @@ class Game:
         # not meet a screen in the middle of a reset.
         self.screen = Screen()
         env = game_environment()
+        # A home of its own: the settings and best scores the game keeps
+        # start out empty, and the player's own are never touched.
+        self.home = tempfile.mkdtemp(prefix="stampedo-home-")
+        env["XDG_CONFIG_HOME"] = os.path.join(self.home, "config")
+        env["XDG_DATA_HOME"] = os.path.join(self.home, "data")
         env.update(environment or {})
         command = list(wrapper) + [binary] + list(arguments)
         if faketime:

@@ -120,6 +120,8 @@ TEST_F(GestureFrames, TheWindowCountsFramesNotEvents)
     // Three frames of 1/60 s with three, one and ten events: the window has
     // lost the three frames' time, not fourteen frames' worth.
     drawFrame();
+    // A motion far from the stump pays for the first frame.
+    onPassiveMotion(100, 100);
     const float before = currentStump->detector->timeLeft;
     float charged = 0;
     for (int events : {3, 1, 10}) {

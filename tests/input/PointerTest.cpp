@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/GameState.h"
+#include "input/GestureCharge.h"
 #include "input/InputHandlers.h"
 #include "input/Mouse.h"
 #include "play/Bull.h"
@@ -62,6 +63,8 @@ TEST_F(Routing, OnlyWhilePlaying)
     for (int screen : {Title, Instructions, Playing, LevelComplete, GameOver}) {
         SCOPED_TRACE(testing::Message() << "screen " << screen);
         GameState = screen;
+        // Nothing owed from the frames before: only the next one is.
+        gestureCharge = GestureCharge();
         nextFrame();
         ropes.segments.clear();
         ropes.addSegment(currentStump);

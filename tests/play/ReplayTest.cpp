@@ -5,6 +5,8 @@
 // with the one expected.
 #include <gtest/gtest.h>
 
+#include "app/Game.h"
+#include "play/Timing.h"
 #include "support/GameFrames.h"
 #include "support/Replay.h"
 
@@ -97,6 +99,33 @@ bull (12.00, 39.00) roped
 )"},
 };
 
+// A pause of exactly 20 frames holds everything: with P pressed before the
+// frame at `pauseMs` and P or a click before the frame 0.32 s later, the game
+// 0.32 s later is the game without the pause. (How long a pause lasts makes
+// no difference to the game: NoJumpAfterALongPauseWithoutFrames.) The pointer circles the
+// stump and the bull while paused, to no effect.
+const int pauseFrames = 20;
+const int pauseLength = pauseFrames * 16;
+
+std::vector<ReplayEvent> withPause(std::vector<ReplayEvent> events, int pauseMs, bool clickToResume)
+{
+    std::vector<ReplayEvent> pause = join({
+        {{pauseMs - 8, Key, 'p', 0}},
+        circle(pauseMs + 10, 5, 128, 296, 32, 16),
+        circle(pauseMs + 100, 5, 274, 226, 32, 16),
+        {{pauseMs + 200, Key, 'm', 0}, {pauseMs + 210, Key, 'M', 0}},
+        {{pauseMs - 8 + pauseLength, clickToResume ? Button : Key, clickToResume ? 400 : 'P', 300}},
+    });
+    std::vector<ReplayEvent> shifted;
+    for (ReplayEvent e : events) {
+        if (e.ms >= pauseMs - 8) {
+            e.ms += pauseLength;
+        }
+        shifted.push_back(e);
+    }
+    return join({shifted, pause});
+}
+
 class Replays : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -112,5 +141,71 @@ TEST_F(Replays, EndInTheExpectedDump)
     for (const ReplayCase& c : replays) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.dump, playReplay(c.replay));
+    }
+}
+
+// Paused in play (the rope half made, the bull mid-dash) and during the
+// banner: while paused the game stands still, and after it the game goes on
+// as if there had been no pause.
+TEST_F(Replays, APauseHoldsEverythingAndResumesWithoutAJump)
+{
+    const struct {
+        const char* name;
+        std::vector<ReplayEvent> events;
+        int pauseMs;  // a frame's time: P arrives just before it
+        int endMs;    // when the game without the pause is compared
+        bool clickToResume;
+    } pauses[] = {
+        {"in play", join({intoPlay, {{300, Motion, 96, 296}, {301, Motion, 128, 328}}}), 608, 800,
+         false},
+        // The banner would end in the frame after the pause.
+        {"on the banner's last frames", ropeFirstBull, 1808, 1904, true},
+    };
+    for (const auto& p : pauses) {
+        SCOPED_TRACE(p.name);
+        std::vector<ReplayEvent> paused = withPause(p.events, p.pauseMs, p.clickToResume);
+        // The last frame before the pause, and the same game after the
+        // paused frames.
+        std::string before = playReplay({1, 16, p.events, p.pauseMs - 16});
+        std::string beforeClocks = dumpClocks();
+        std::string held = playReplay({1, 16, paused, p.pauseMs - 16 + pauseLength});
+        EXPECT_EQ(before, held);
+        EXPECT_EQ("paused\n" + beforeClocks, dumpClocks());
+        // After the pause: the game as it would be without it.
+        std::string plain = playReplay({1, 16, p.events, p.endMs});
+        plain += dumpClocks();
+        std::string resumed = playReplay({1, 16, paused, p.endMs + pauseLength});
+        resumed += dumpClocks();
+        EXPECT_EQ(plain, resumed);
+    }
+}
+
+// The window hidden for a minute, with no frames drawn: the frame after the
+// resume is charged one frame's time, not the minute.
+TEST_F(Replays, NoJumpAfterALongPauseWithoutFrames)
+{
+    playReplay({1, 16, intoPlay, 400});
+    Game& game = Game::instance();
+    game.pausePlay();
+    displayFrames(1, 16);
+    useTestClock(game.currentTimeMs + 60000);
+    game.resumePlay();
+    displayFrames(1, 16);
+    EXPECT_DOUBLE_EQ(0.016, game.getFrameTime());
+}
+
+// One turn round the stump in 0.6 s, an event every frame: too slow for the
+// standard 0.2 s window, in time for the gentle 0.8 s one.
+TEST_F(Replays, ASlowCircleTiesOnlyUnderAGentlerTiming)
+{
+    const std::vector<ReplayEvent> slowCircle = join({intoPlay, circle(300, 16, 128, 296, 32, 38)});
+    const struct {
+        int timing;
+        bool ties;
+    } timings[] = {{0, false}, {2, true}};
+    for (const auto& t : timings) {
+        SCOPED_TRACE(timingSettings[t.timing].name);
+        std::string dump = playReplay({1, 16, slowCircle, 1000, t.timing});
+        EXPECT_EQ(t.ties, dump.find("rope (-34.00, 38.00)") != std::string::npos) << dump;
     }
 }

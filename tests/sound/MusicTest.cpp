@@ -400,3 +400,104 @@ TEST(Music, WithoutAnOutputTheGameGoesOnQuietly)
 }
 
 }
+
+// Both channels of a whole recording, sample frame after sample frame.
+std::vector<int> bothChannels(const std::string& recording)
+{
+    std::string bytes = readFile(recording, static_cast<size_t>(fileSize(recording)));
+    std::vector<int> samples;
+    for (size_t at = 0; at + 2 <= bytes.size(); at += 2) {
+        samples.push_back(static_cast<int16_t>(static_cast<uint8_t>(bytes[at])
+                                               | static_cast<uint8_t>(bytes[at + 1]) << 8));
+    }
+    return samples;
+}
+
+// The largest step from one sample to the next of the same channel, over
+// the sample frames [from, to).
+int largestStep(const std::vector<int>& samples, size_t from, size_t to)
+{
+    int largest = 0;
+    for (size_t frame = from + 1; frame < to && 2 * frame + 1 < samples.size(); ++frame) {
+        for (size_t c = 0; c < 2; ++c) {
+            largest =
+                std::max(largest, std::abs(samples[2 * frame + c] - samples[2 * frame - 2 + c]));
+        }
+    }
+    return largest;
+}
+
+// The root mean square of both channels over the sample frames [from, to).
+double loudness(const std::vector<int>& samples, size_t from, size_t to)
+{
+    double sum = 0;
+    for (size_t i = 2 * from; i < 2 * to; ++i) {
+        sum += static_cast<double>(samples[i]) * samples[i];
+    }
+    return std::sqrt(sum / static_cast<double>(2 * (to - from)));
+}
+
+// The game's music muted and brought back while it plays: silent in between,
+// and faded at both switches, so that no step from one sample to the next is
+// larger than the music's own largest.
+TEST(Music, MutingFadesTheMusicOutAndInWithoutAClick)
+{
+    const std::string music = std::string(STAMPEDO_DATA_DIR) + "/audio/backgroundmusic.mp3";
+    const long stretch = 1024 * 1024;  // about 6 s of sound
+    std::string recording = temporaryPath("mute.raw");
+    std::string printed = runAlone([&] {
+        useDiskDriver(recording);
+        Music& player = Music::instance();
+        player.init();
+        player.play(music.c_str());
+        ASSERT_NE(player.stream, 0u);
+        auto recordMore = [&](long bytes) {
+            long until = fileSize(recording) + bytes;
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (fileSize(recording) < until && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        };
+        recordMore(stretch);
+        player.setMuted(true);
+        recordMore(stretch);
+        player.setMuted(false);
+        recordMore(stretch);
+        Mix_CloseAudio();
+    });
+    EXPECT_EQ(printed, "");
+    std::vector<int> samples = bothChannels(recording);
+    unlink(recording.c_str());
+    size_t frames = samples.size() / 2;
+    ASSERT_GT(frames, static_cast<size_t>(3 * stretch / 4 - rate));
+
+    // The muted stretch: the longest run of silent frames.
+    size_t runStart = 0, bestStart = 0, bestLength = 0;
+    for (size_t frame = 0; frame < frames; ++frame) {
+        if (samples[2 * frame] != 0 || samples[2 * frame + 1] != 0) {
+            runStart = frame + 1;
+        } else if (frame + 1 - runStart > bestLength) {
+            bestStart = runStart;
+            bestLength = frame + 1 - runStart;
+        }
+    }
+    size_t bestEnd = bestStart + bestLength;
+    ASSERT_GT(bestLength, static_cast<size_t>(rate)) << "no second of silence while muted";
+    ASSERT_GT(bestStart, static_cast<size_t>(2 * rate)) << "the music played before the mute";
+    ASSERT_LT(bestEnd + 2 * rate, frames) << "the music came back after it";
+
+    // The music's own largest step, away from the switches; a fade of a few
+    // milliseconds, a few hundred frames, on either side of the silence.
+    const size_t fade = rate / 20;
+    int music1 = largestStep(samples, bestStart - 2 * rate, bestStart - fade);
+    int music2 = largestStep(samples, bestEnd + fade, bestEnd + 2 * rate);
+    int own = std::max(music1, music2);
+    EXPECT_LE(largestStep(samples, bestStart - fade, bestStart + 1), own);
+    EXPECT_LE(largestStep(samples, bestEnd - 1, bestEnd + fade), own);
+    // And it is a fade, not a cut: the last and the first 200 frames by the
+    // silence are much quieter than the music a little way off.
+    EXPECT_LT(loudness(samples, bestStart - 200, bestStart),
+              0.5 * loudness(samples, bestStart - 2000, bestStart - 1000));
+    EXPECT_LT(loudness(samples, bestEnd, bestEnd + 200),
+              0.5 * loudness(samples, bestEnd + 1000, bestEnd + 2000));
+}

@@ -4,7 +4,9 @@
 
 #include "app/GameState.h"
 #include "app/LevelBanner.h"
+#include "app/Pause.h"
 #include "gfx/Backdrop.h"
+#include "input/GestureCharge.h"
 #include "play/Bull.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
@@ -14,6 +16,8 @@ void resetPlay(int screen)
     ropes.segments.clear();
     ropedCount = 0;
     levelBanner.resetTimer();
+    gamePause.on = false;
+    gestureCharge = GestureCharge();
     GameState = screen;
 }
 

@@ -5,7 +5,8 @@
 class Bull;
 class Stump;
 
-// No rope, nothing roped, the banner's timer at 0, and the game on `screen`.
+// No rope, nothing roped, the banner's timer at 0, not paused, nothing owed
+// to the gesture windows, and the game on `screen`.
 void resetPlay(int screen);
 
 // The level's stump and bull replaced by these (owned from now on).

@@ -8,10 +8,14 @@
 
 #include "app/Game.h"
 #include "app/GameState.h"
+#include "app/LevelBanner.h"
+#include "app/Pause.h"
+#include "gfx/Backdrop.h"
 #include "input/InputHandlers.h"
 #include "play/Bull.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
+#include "play/Timing.h"
 #include "support/FreshPlay.h"
 #include "support/GameFrames.h"
 
@@ -20,6 +24,8 @@ void deliver(const ReplayEvent& event)
 {
     if (event.input == Motion) {
         onPassiveMotion(event.x, event.y);
+    } else if (event.input == Key) {
+        onKey(static_cast<unsigned char>(event.x), 0, 0);
     } else {
         onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, event.x, event.y);
         onMouseButton(GLUT_LEFT_BUTTON, GLUT_UP, event.x, event.y);
@@ -59,6 +65,8 @@ std::string line(const char* format, ...)
 
 std::string playReplay(const Replay& replay)
 {
+    // The detectors take their window from the timing when they are made.
+    timingChoice = replay.timing;
     newGame(replay.seed);
     // The clock starts at 0 with no time passed.
     restartTestClock(0);
@@ -71,6 +79,7 @@ std::string playReplay(const Replay& replay)
         }
         displayFrames(1, replay.frameMs);
     }
+    timingChoice = 0;
     return dumpGame();
 }
 
@@ -87,6 +96,17 @@ std::string dumpGame()
     dump += line("stump (%.2f, %.2f)", currentStump->x, currentStump->y);
     dump += line("bull (%.2f, %.2f)%s", currentBull->x, currentBull->y,
                  currentBull->roped ? " roped" : "");
+    return dump;
+}
+
+std::string dumpClocks()
+{
+    std::string dump = gamePause.on ? "paused\n" : "";
+    dump += line("banner %.4f", levelBanner.timer);
+    dump += line("windows %.4f %.4f", currentStump->detector->timeLeft,
+                 currentBull->detector->timeLeft);
+    dump += line("flicker %.4f", Backdrop::instance().flickerTimer);
+    dump += line("legs %.1f %.1f", currentBull->swingA, currentBull->swingB);
     return dump;
 }
 

@@ -10,6 +10,7 @@
 enum ReplayInput {
     Motion,  // the pointer moves to (x, y), no button held
     Button,  // a press and a release of the left button at (x, y)
+    Key,     // the key whose character is x pressed
 };
 
 struct ReplayEvent {
@@ -23,7 +24,8 @@ struct Replay {
     unsigned seed;  // what start-up would take from the wall clock
     int frameMs;
     std::vector<ReplayEvent> events;
-    int endMs;  // the last frame is displayed at or before this time
+    int endMs;       // the last frame is displayed at or before this time
+    int timing = 0;  // the timing setting, an index into timingSettings
 };
 
 // Needs the game started up once in the process; each replay starts the game
@@ -32,6 +34,11 @@ std::string playReplay(const Replay& replay);
 
 // Screen, bulls roped, rope ends, stump and bull, one line each.
 std::string dumpGame();
+
+// The game's clocks: whether paused, the banner's timer, the time left in
+// the stump's and the bull's gesture windows, the flicker's timer, the
+// swing of the bull's legs.
+std::string dumpClocks();
 
 // Motion events round the window pixel (x, y): `steps` points evenly on a
 // circle of radius r pixels, counter-clockwise on screen from the left,

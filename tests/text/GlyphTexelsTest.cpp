@@ -152,8 +152,9 @@ TEST(GlyphInk, OneTexelOfCoverageIsInk)
     EXPECT_TRUE(hasInk(texels));
 }
 
-// Every character of "level 12", "game over" and "3 roped" needs ink, the
-// space none; characters the game never prints do not matter.
+// Every character of "level 12", "game over", "3 roped", "paused", the best
+// line and the timing names needs ink, the space none; characters the game
+// never prints do not matter.
 TEST(GlyphInk, EveryLetterAndDigitTheGamePrintsMustHaveInk)
 {
     bool inked[128] = {};
@@ -161,7 +162,8 @@ TEST(GlyphInk, EveryLetterAndDigitTheGamePrintsMustHaveInk)
         inked[static_cast<unsigned char>(*c)] = *c != ' ';
     }
     EXPECT_TRUE(inksPrintedCharacters(inked));
-    for (const char* text : {"level 0123456789", "game over", "roped"}) {
+    for (const char* text : {"level 0123456789", "game over", "roped", "paused", "new best!,",
+                             "standard relaxed gentle unhurried timing"}) {
         for (const char* c = text; *c != '\0'; ++c) {
             if (*c == ' ') {
                 continue;
@@ -172,7 +174,7 @@ TEST(GlyphInk, EveryLetterAndDigitTheGamePrintsMustHaveInk)
             inked[code] = true;
         }
     }
-    inked['x'] = false;
+    inked['q'] = false;
     inked['A'] = false;
     EXPECT_TRUE(inksPrintedCharacters(inked));
 }

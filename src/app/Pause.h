@@ -1,0 +1,17 @@
+// Play held still: while paused no time passes for the game (the bull, its
+// dash, the banner, the flicker and the gesture windows stand still) and the
+// pointer feeds nothing. Only play and the level banner can be paused; P, the
+// Pause key, or the window or page going out of sight pause, and P or a
+// click resume. One global record, read by the frame and the input handlers.
+#pragma once
+
+struct Pause {
+    bool on = false;
+
+    // Pauses if the screen allows it; true if it did just now.
+    bool pauseOn(int screen);
+    // True if it was paused.
+    bool resume();
+};
+
+extern Pause gamePause;

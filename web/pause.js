@@ -1,0 +1,18 @@
+// The page's ways to pause besides P: the page hidden (another tab, a
+// minimised browser) or the game losing the focus, and the Pause key, which
+// the browser's GLUT does not pass on. The game resumes only when the player
+// says so (P or a click).
+(function() {
+  function pause() {
+    if (Module['calledRun'] && !Module['ended']) Module['_pauseFromPage']();
+  }
+  document.addEventListener('visibilitychange', function() {
+    if (document.hidden) pause();
+  });
+  window.addEventListener('blur', pause);
+  window.addEventListener('keydown', function(event) {
+    if (event.key === 'Pause' && !event.repeat && Module['calledRun'] && !Module['ended']) {
+      Module['_pauseKeyFromPage']();
+    }
+  });
+})();
