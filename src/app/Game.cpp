@@ -37,7 +37,7 @@ Game& Game::instance()
 }
 
 Game::Game()
-    : lastTimeMs(glutGet(GLUT_ELAPSED_TIME)), currentTimeMs(0), frameTime(0.0), tickCount(0),
+    : lastTimeMs(glutGet(GLUT_ELAPSED_TIME)), currentTimeMs(0), frameTime(0.0),
       readClockMs(glutElapsedMs), running(false)
 {
     sprites = new SpriteSet();
@@ -59,7 +59,6 @@ void Game::tickAt(int32_t nowMs)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     lastTimeMs = currentTimeMs;
-    ++tickCount;
     if (!gamePause.on) {
         gestureCharge.addFrame(frameTime);
     }

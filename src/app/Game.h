@@ -28,7 +28,6 @@ public:
     int32_t lastTimeMs;     // GLUT elapsed milliseconds at the previous tick
     int32_t currentTimeMs;  // GLUT elapsed milliseconds read by the current tick
     double frameTime;       // seconds between the last two ticks, at most 0.12
-    uint64_t tickCount;     // ticks so far
     // Where the tick reads the time: GLUT's elapsed milliseconds, or a clock
     // that a test sets.
     int32_t (*readClockMs)();
