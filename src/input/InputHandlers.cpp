@@ -6,7 +6,6 @@
 
 #include "app/PlayerChoices.h"
 #include "app/WindowMode.h"
-
 #include "input/Mouse.h"
 
 namespace {
