@@ -168,7 +168,9 @@ def phone(sc, device, name, second_finger=False):
         one_finger_only(sc, game, title)
     # The desktop's roping scenario, played on this page by touch.
     sc.launch = lambda data=None, faketime=None, before="": game
-    roping.Track.SPAN = 3.0  # as the browser's roping scenario: its screenshots come slower
+    # As the browser's roping scenario: its screenshots come slower.
+    roping.Track.SPAN = 3.0
+    roping.Track.FURTHEST = 2.5
     original_keep = sc.keep
 
     def keep(shot, label):
