@@ -169,7 +169,10 @@ class Track:
     SPAN = 2.0       # seconds of sightings used for the fit
     LEAST_SPAN = 0.4 # seconds the sightings must cover
     STRAIGHT = 0.6   # units: sightings further off the fitted line mean a turn
-    FURTHEST = 1.0   # seconds ahead of the last sighting it will tell
+    # seconds ahead of the last sighting it will tell: a busy machine can take
+    # over a second a sighting, and the bull runs straight for seconds at the
+    # slowed clock
+    FURTHEST = 2.5
 
     def __init__(self):
         self.sightings = []

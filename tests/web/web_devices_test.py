@@ -170,7 +170,6 @@ def phone(sc, device, name, second_finger=False):
     sc.launch = lambda data=None, faketime=None, before="": game
     # As the browser's roping scenario: its screenshots come slower.
     roping.Track.SPAN = 3.0
-    roping.Track.FURTHEST = 2.5
     original_keep = sc.keep
 
     def keep(shot, label):

@@ -8,8 +8,7 @@ from web_scenario import WebScenario
 if __name__ == "__main__":
     # The player aims from three sightings of the bull within the span; the
     # page's screenshots come slower than the desktop's, so it looks back
-    # further, and tells further ahead: a sighting takes over a second here.
+    # further.
     # The bull runs straight for several seconds at this clock.
     roping.Track.SPAN = 3.0
-    roping.Track.FURTHEST = 2.5
     WebScenario("roping").run(roping_test.play)
