@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-const OptionSpec gameOptions[] = {
+const GameOption gameOptions[] = {
     {"help", nullptr, "show this text and exit (also -h)"},
     {"version", nullptr, "show the version and exit"},
     {"timing", "NAME", "this run's timing: standard, relaxed, gentle, unhurried"},
@@ -14,11 +14,11 @@ const OptionSpec gameOptions[] = {
 };
 
 namespace {
-const OptionSpec* findOption(const std::string& name)
+const GameOption* findOption(const std::string& name)
 {
-    for (const OptionSpec* spec = gameOptions; spec->name; ++spec) {
-        if (name == spec->name) {
-            return spec;
+    for (const GameOption* option = gameOptions; option->name; ++option) {
+        if (name == option->name) {
+            return option;
         }
     }
     return nullptr;
@@ -62,16 +62,16 @@ CommandLine parseCommandLine(int& argc, char** argv)
             value = name.substr(equals + 1);
             name.erase(equals);
         }
-        const OptionSpec* spec = findOption(name);
-        if (!spec) {
+        const GameOption* option = findOption(name);
+        if (!option) {
             line.error = "unknown option --" + name;
-        } else if (spec->valueName && !hasValue) {
+        } else if (option->valueName && !hasValue) {
             if (i + 1 < argc) {
                 value = argv[++i];
             } else {
-                line.error = "--" + name + " needs a value (" + spec->valueName + ")";
+                line.error = "--" + name + " needs a value (" + option->valueName + ")";
             }
-        } else if (!spec->valueName && hasValue) {
+        } else if (!option->valueName && hasValue) {
             line.error = "--" + name + " takes no value";
         }
         if (!line.error.empty()) {
@@ -94,13 +94,13 @@ std::string usageText()
                        "stump, then round the bull. See stampedo(6).\n"
                        "\n"
                        "Options:\n";
-    for (const OptionSpec* spec = gameOptions; spec->name; ++spec) {
-        std::string left = std::string("  --") + spec->name;
-        if (spec->valueName) {
-            left += std::string(" ") + spec->valueName;
+    for (const GameOption* option = gameOptions; option->name; ++option) {
+        std::string left = std::string("  --") + option->name;
+        if (option->valueName) {
+            left += std::string(" ") + option->valueName;
         }
         left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
-        text += left + spec->help + "\n";
+        text += left + option->help + "\n";
     }
     text += "\n"
             "freeglut's own X options (-display DISPLAY, -iconic, -sync, ...)\n"

@@ -7,14 +7,14 @@
 #include <map>
 #include <string>
 
-struct OptionSpec {
+struct GameOption {
     const char* name;       // without the leading "--"
     const char* valueName;  // nullptr for a switch; else shown in the usage text
     const char* help;       // one line for --help
 };
 
 // Every option the game knows, ending with a row whose name is nullptr.
-extern const OptionSpec gameOptions[];
+extern const GameOption gameOptions[];
 
 struct CommandLine {
     std::map<std::string, std::string> values;  // given options: name to value ("" for a switch)

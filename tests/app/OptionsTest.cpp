@@ -87,8 +87,8 @@ TEST(Options, TimingTakesAName)
 TEST(Options, UsageListsEveryOption)
 {
     std::string usage = usageText();
-    for (const OptionSpec* spec = gameOptions; spec->name; ++spec) {
-        EXPECT_NE(usage.find(std::string("--") + spec->name), std::string::npos) << spec->name;
+    for (const GameOption* option = gameOptions; option->name; ++option) {
+        EXPECT_NE(usage.find(std::string("--") + option->name), std::string::npos) << option->name;
     }
     EXPECT_NE(usage.find("-display"), std::string::npos);
 }

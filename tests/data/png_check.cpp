@@ -88,14 +88,14 @@ bool load(const std::string& name, Picture& pic)
     return true;
 }
 
-struct SpriteSpec {
+struct ExpectedSprite {
     std::string name;
     int width, height;
 };
 
-std::vector<SpriteSpec> sprites()
+std::vector<ExpectedSprite> sprites()
 {
-    std::vector<SpriteSpec> out = {{"chainlink.png", 32, 16}, {"bullLeg.png", 64, 64}};
+    std::vector<ExpectedSprite> out = {{"chainlink.png", 32, 16}, {"bullLeg.png", 64, 64}};
     for (int i = 1; i <= 6; ++i) {
         out.push_back({"bull" + std::to_string(i) + ".png", 256, 128});
         out.push_back({"bull" + std::to_string(i) + "r.png", 256, 128});
