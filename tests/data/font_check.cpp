@@ -95,33 +95,48 @@ int main(int argc, char** argv)
     FT_Done_Face(face);
     FT_Done_FreeType(lib);
 
-    // The widest texts in play, where the game letters them at a quarter
-    // scale: each must end left of the field's right edge (x = 50) and stay
-    // above its bottom (y = 0).
+    // The widest texts in play, where the game letters them: the banner and
+    // the tally at a quarter scale, the best score in small letters below the
+    // tally. Each must end left of the field's right edge (x = 50) and stay
+    // above its bottom (y = 0); the best line must stay below the tally.
     struct Line {
         const char* text;
-        float x, y;
+        float x, y, scale;
+        float top = 0, low = 0;  // world y of its highest ink and of its lowest
     };
-    const Line lines[] = {{"game over", -35, 35}, {"level 99", -35, 30}, {"999 roped", -35, 10}};
+    Line lines[] = {
+        {"game over", -35, 35, 0.25f},
+        {"level 99", -35, 30, 0.25f},
+        {"999 roped", -35, 10, 0.25f},
+        {"best 999, unhurried timing", -35, 2, 0.08f},
+        {"new best!, relaxed timing", -35, 2, 0.08f},
+    };
     std::string ends;
-    for (const Line& line : lines) {
-        long pen = 0, right = 0, bottom = 0;
+    for (Line& line : lines) {
+        long pen = 0, right = 0, bottom = 0, top = 0;
         for (const char* c = line.text; *c; ++c) {
             const Box& box = boxes[int(*c)];
             if (box.width > 0) {
                 right = std::max(right, pen + box.left + box.width);
                 bottom = std::min(bottom, box.top - box.rows);
+                top = std::max(top, box.top);
             }
             pen += box.advance;
         }
-        float endX = line.x + 0.25f * right;
-        float lowY = line.y + 0.25f * bottom;
+        float endX = line.x + line.scale * right;
+        line.low = line.y + line.scale * bottom;
+        line.top = line.y + line.scale * top;
         char figure[96];
         std::snprintf(figure, sizeof figure, "\"%s\" to x = %.2f, down to y = %.2f", line.text,
-                      endX, lowY);
+                      endX, line.low);
         ends += (ends.empty() ? "" : "; ") + std::string(figure);
-        if (endX > 50 || lowY < 0)
+        if (endX > 50 || line.low < 0)
             fail(std::string("a line leaves the field: ") + figure);
+    }
+    const Line& tally = lines[2];
+    for (const Line& best : {lines[3], lines[4]}) {
+        if (best.top >= tally.low)
+            fail(std::string("\"") + best.text + "\" runs into \"" + tally.text + "\"");
     }
 
     std::ifstream licence(dir + "handwriting-LICENSE.txt");
