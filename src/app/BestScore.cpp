@@ -89,7 +89,6 @@ void BestScores::load()
         complain(read.problem + ", counted as no best");
     } else if (!parseBestScores(read.text, best)) {
         setAside = true;
-        best.clear();
         complain("not a best-scores file, counted as no best (kept as .corrupt when a new best is "
                  "written)");
     }

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/WindowScale.h"
+
 namespace {
 void printGlutLine(const char* format, va_list args)
 {
@@ -24,8 +26,9 @@ void glutError(const char* format, va_list args)
 }
 }
 
-std::string displayProblem(int argc, char** argv)
+DisplayCheck checkDisplay(int argc, char** argv)
 {
+    DisplayCheck check;
     // freeglut takes the name after -display, as X programs do.
     const char* name = nullptr;
     for (int i = 1; i + 1 < argc; ++i) {
@@ -36,17 +39,21 @@ std::string displayProblem(int argc, char** argv)
     if (name == nullptr) {
         name = getenv("DISPLAY");
         if (name == nullptr || *name == '\0') {
-            return "cannot open a display: DISPLAY is not set; run the game from a graphical "
-                   "desktop";
+            check.problem = "cannot open a display: DISPLAY is not set; run the game from a "
+                            "graphical desktop";
+            return check;
         }
     }
     Display* display = XOpenDisplay(name);
     if (display == nullptr) {
-        return std::string("cannot open the display '") + name
-               + "'; run the game from a graphical desktop";
+        check.problem = std::string("cannot open the display '") + name
+                        + "'; run the game from a graphical desktop";
+        return check;
     }
+    // The resources came with the connection: reading them asks the server nothing.
+    check.dpi = dpiFromResources(XResourceManagerString(display));
     XCloseDisplay(display);
-    return std::string();
+    return check;
 }
 
 void routeGlutMessages()

@@ -1,14 +1,20 @@
-// What a player with no X display reads: the display freeglut would open is
-// tried first, so that its failure is one line of the game's own, and
-// freeglut's own errors and warnings are printed as the game's lines too.
-// Desktop only: a page has no display to open.
+// What the game needs from the X display before the window opens: whether it
+// can be opened at all, so that its failure is one line of the game's own,
+// and the desktop's scale (its Xft.dpi resource) for --scale auto; both from
+// one connection. freeglut's own errors and warnings are printed as the
+// game's lines too. Desktop only: a page has no display to open.
 #pragma once
 
 #include <string>
 
-// Empty when the display that freeglut will open (named by a "-display NAME"
-// among argv, else by $DISPLAY) can be opened; else why not, for the player.
-std::string displayProblem(int argc, char** argv);
+struct DisplayCheck {
+    std::string problem;  // why the display cannot be opened, for the player; "" when it can
+    double dpi = 0;       // the desktop's Xft.dpi; 0 when it sets none
+};
+
+// The display that freeglut will open: named by a "-display NAME" among argv,
+// else by $DISPLAY.
+DisplayCheck checkDisplay(int argc, char** argv);
 
 // Before glutInit: freeglut's messages go out as "Stampedo: ..." lines, and
 // its fatal errors end the game with status 1 (as freeglut's would).

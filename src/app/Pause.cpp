@@ -4,13 +4,11 @@
 
 Pause gamePause;
 
-bool Pause::pauseOn(int screen)
+void Pause::pauseOn(int screen)
 {
-    if (on || (screen != Playing && screen != LevelComplete)) {
-        return false;
+    if (screen == Playing || screen == LevelComplete) {
+        on = true;
     }
-    on = true;
-    return true;
 }
 
 bool Pause::resume()

@@ -8,8 +8,8 @@
 struct Pause {
     bool on = false;
 
-    // Pauses if the screen allows it; true if it did just now.
-    bool pauseOn(int screen);
+    // Pauses if the screen allows it (play or the level banner).
+    void pauseOn(int screen);
     // True if it was paused.
     bool resume();
 };

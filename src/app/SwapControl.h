@@ -1,8 +1,7 @@
 // Frames follow one another as fast as the loop turns, never waiting for the
-// display's refresh. Pointer events no longer pay for that: the routing
-// charges each frame's time once, to the first pointer event after the frame
-// (input/PointerRouting), so the gesture window counts the time that really
-// passed at any frame rate.
+// display's refresh. Pointer events do not pay for that: each is charged the
+// time that really passed since the last one that paid (input/GestureCharge),
+// so the gesture window means the same at any frame rate.
 #pragma once
 
 // Asks the driver for a swap interval of 0 when the screen offers a way that

@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/DesktopDpi.h"
 #include "app/DesktopPause.h"
 #include "app/DisplayCheck.h"
 #include "app/Game.h"
@@ -57,14 +56,13 @@ int main(int argc, char** argv)
 
     // Without a display freeglut would print its own line, naming the
     // program's private path; the player reads the game's instead.
-    std::string noDisplay = displayProblem(argc, argv);
-    if (!noDisplay.empty()) {
-        fprintf(stderr, "Stampedo: %s\n", noDisplay.c_str());
+    DisplayCheck display = checkDisplay(argc, argv);
+    if (!display.problem.empty()) {
+        fprintf(stderr, "Stampedo: %s\n", display.problem.c_str());
         return 1;
     }
     rememberBetweenRuns(timing);
-    // Read before GLUT takes -display off the command line.
-    int factor = scale.automatic ? scaleForDpi(desktopDpi(argc, argv)) : scale.factor;
+    int factor = scale.automatic ? scaleForDpi(display.dpi) : scale.factor;
     int width = 800 * factor;
     int height = 600 * factor;
     Camera::instance().holdSize(width, height);

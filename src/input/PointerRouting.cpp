@@ -12,9 +12,6 @@ void routePointer(float x, float y)
     if (GameState != Playing || gamePause.on) {
         return;
     }
-    // The time since the last event that paid: the first event after a
-    // frame pays for it (and any frames that passed with no event), the
-    // others before the next frame come free.
     float frameTime = gestureCharge.take();
     currentStump->detector->onPointer(x, y, frameTime);
     currentBull->detector->onPointer(x, y, frameTime);
