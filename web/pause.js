@@ -3,16 +3,17 @@
 // the browser's GLUT does not pass on. The game resumes only when the player
 // says so (P or a click).
 (function() {
+  function running() {
+    return Module['calledRun'] && !Module['ended'];
+  }
   function pause() {
-    if (Module['calledRun'] && !Module['ended']) Module['_pauseFromPage']();
+    if (running()) Module['_pauseFromPage']();
   }
   document.addEventListener('visibilitychange', function() {
     if (document.hidden) pause();
   });
   window.addEventListener('blur', pause);
   window.addEventListener('keydown', function(event) {
-    if (event.key === 'Pause' && !event.repeat && Module['calledRun'] && !Module['ended']) {
-      Module['_pauseKeyFromPage']();
-    }
+    if (event.key === 'Pause' && !event.repeat && running()) Module['_pauseKeyFromPage']();
   });
 })();

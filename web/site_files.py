@@ -38,7 +38,7 @@ def main(site, web):
         f.write(html.replace("@STAMPEDO_DATA@", stamp))
 
     # Everything the page needs, under one name for this build.
-    files = ["./"] + sorted(n for n in os.listdir(site) if n not in ("sw.js",) and
+    files = ["./"] + sorted(n for n in os.listdir(site) if n != "sw.js" and
                             os.path.isfile(os.path.join(site, n)))
     build = hashlib.sha256()
     for name in files[1:]:

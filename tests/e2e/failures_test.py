@@ -45,13 +45,13 @@ import pictures
 from scenario import START_TIMEOUT, Scenario, clock, expect_text, shows, walk_into_play
 
 
-
 def font_line(cause, how=""):
     """The font's failure line; {font} stands for the font's full path."""
     return "Stampedo: the font {font}" + how + " cannot be used: " + cause + "\n"
 
 
-FONT_MESSAGE = font_line("FT_New_Face failed (there is probably a problem with your font file)")
+NOT_A_FONT = "FT_New_Face failed (there is probably a problem with your font file)"
+FONT_MESSAGE = font_line(NOT_A_FONT)
 INK_MESSAGE = font_line("it draws nothing for some of the game's letters")
 WIDTHS_MESSAGE = font_line("it gives some of the game's letters no width, or more than an em")
 GONE_TARGET = "/nonexistent/fonts/BecauseWeMentor-Regular.otf"
@@ -320,12 +320,9 @@ ALL = ["images", "fonts", "audio"]
 # how), how the game must behave, and all it may print on stderr (or a
 # choice of such).
 CASES = {
-    "nofont": (["images", "audio"], None, font_fails,
-               font_line("FT_New_Face failed (there is probably a problem with your font file)",
-                         " (no such file)")),
+    "nofont": (["images", "audio"], None, font_fails, font_line(NOT_A_FONT, " (no such file)")),
     "font-gone": (ALL, (FONT, gone), font_fails,
-                  font_line("FT_New_Face failed (there is probably a problem with your font file)",
-                            " (a link to %s, which is missing)" % GONE_TARGET)),
+                  font_line(NOT_A_FONT, " (a link to %s, which is missing)" % GONE_TARGET)),
     "font-fifo": (ALL, (FONT, fifo), font_fails, FONT_MESSAGE),
     # Half a font may lose tables it needs or only outlines, by its layout.
     "font-half": (ALL, (FONT, half), font_fails, (INK_MESSAGE, FONT_MESSAGE)),

@@ -11,6 +11,7 @@ import lettering
 import pictures
 from player import xdotool
 from scenario import SCREEN_TIMEOUT, START_TIMEOUT, Scenario, clock
+from window_manager import WindowManager
 
 CLOCK = clock(1)
 
@@ -19,14 +20,7 @@ def play(sc):
     title = pictures.screen_picture(sc.data, "titlescreen.png")
     instructions = pictures.screen_picture(sc.data, "instructions.png")
     field = pictures.Field(sc.data)
-    manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    try:
-        deadline = time.monotonic() + 20
-        while (subprocess.run(["wmctrl", "-m"], capture_output=True).returncode != 0
-               and time.monotonic() < deadline):
-            time.sleep(0.1)
-        sc.require(time.monotonic() < deadline, "openbox manages the screen")
+    with WindowManager(sc):
         game = sc.launch(faketime=CLOCK)
         window = game.wait_window(START_TIMEOUT)
 
@@ -83,9 +77,6 @@ def play(sc):
                   "P goes on", grab())
         game.key("Escape")
         sc.expect(game.wait_exit(20) == 0, "Escape ends the game")
-    finally:
-        manager.terminate()
-        manager.wait()
 
 
 if __name__ == "__main__":

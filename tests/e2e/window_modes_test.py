@@ -20,6 +20,7 @@ import pictures
 import roping
 from player import xdotool
 from scenario import START_TIMEOUT, SCREEN_TIMEOUT, Scenario, clock, shows, walk_into_play
+from window_manager import WindowManager
 
 BAR = numpy.array([63, 38, 22])
 SLOW_CLOCK = clock(0.1)
@@ -82,25 +83,6 @@ def field_rect(shot):
             int(rows[-1] - rows[0] + 1))
 
 
-class WindowManager:
-    """Debian's openbox on the private screen, for the cases that need one."""
-
-    def __init__(self):
-        self.process = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 20
-        while time.monotonic() < deadline:
-            done = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True)
-            if "window id" in done.stdout:
-                return
-            time.sleep(0.1)
-        raise RuntimeError("openbox did not start")
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait(10)
-
-
 def letterboxed(sc, game, title, what):
     """Waits for the title picture filling the screen's centred 4:3 field
     with bars round it; returns the field's rectangle."""
@@ -133,6 +115,15 @@ def wait_geometry(game, wanted, timeout=20):
         time.sleep(0.1)
         geometry = game.geometry()
     return geometry
+
+
+def fills_screen(sc, game, what, timeout=20):
+    """Waits for the window to cover the whole screen, and checks that it
+    does; returns the screen's size."""
+    width, height = screen_size()
+    geometry = wait_geometry(game, lambda g: g == (0, 0, width, height), timeout)
+    sc.expect(geometry == (0, 0, width, height), "%s: %s" % (what, geometry,))
+    return width, height
 
 
 def opened(sc, game, title):
@@ -168,8 +159,7 @@ def tie_chain_on(sc, view, data):
 
 
 def fullscreen(sc):
-    wm = WindowManager()
-    try:
+    with WindowManager(sc):
         title = pictures.screen_picture(sc.data, "titlescreen.png")
         game = sc.launch(faketime=SLOW_CLOCK)
         window = game.wait_window(START_TIMEOUT)
@@ -200,20 +190,15 @@ def fullscreen(sc):
         view = FieldOnScreen(game, *placed)
         sc.expect(view.wait_for(eyes.field.shows, SCREEN_TIMEOUT) is not None,
                   "the field fills the 800x600 window again", view.grab())
-    finally:
-        wm.stop()
 
 
 def start_fullscreen(sc):
-    wm = WindowManager()
-    try:
+    with WindowManager(sc):
         title = pictures.screen_picture(sc.data, "titlescreen.png")
         game = sc.launch(arguments=["--fullscreen"])
         game.wait_window(START_TIMEOUT)
-        width, height = screen_size()
-        geometry = wait_geometry(game, lambda g: g == (0, 0, width, height), START_TIMEOUT)
-        sc.expect(geometry == (0, 0, width, height), "--fullscreen: the window fills the screen: %s"
-                  % (geometry,))
+        width, height = fills_screen(sc, game, "--fullscreen: the window fills the screen",
+                                     START_TIMEOUT)
         letterboxed(sc, game, title, "--fullscreen")
         game.key("Return")  # Enter alone does nothing
         time.sleep(1)
@@ -224,29 +209,21 @@ def start_fullscreen(sc):
         view = FieldOnScreen(game, *geometry)
         sc.expect(view.wait_for(shows(title), SCREEN_TIMEOUT) is not None,
                   "the title fills the window", view.grab())
-    finally:
-        wm.stop()
 
 
 def wm_fullscreen(sc):
-    wm = WindowManager()
-    try:
+    with WindowManager(sc):
         title = pictures.screen_picture(sc.data, "titlescreen.png")
         game = sc.launch()
         game.wait_window(START_TIMEOUT)
         placed = opened(sc, game, title)
         subprocess.run(["wmctrl", "-r", "Stampedo", "-b", "add,fullscreen"], check=True)
-        width, height = screen_size()
-        geometry = wait_geometry(game, lambda g: g == (0, 0, width, height))
-        sc.expect(geometry == (0, 0, width, height),
-                  "the window manager's fullscreen: the window takes the screen: %s" % (geometry,))
+        fills_screen(sc, game, "the window manager's fullscreen: the window takes the screen")
         _, shot = letterboxed(sc, game, title, "the window manager's fullscreen")
         sc.keep(shot, "wm-fullscreen")
         subprocess.run(["wmctrl", "-r", "Stampedo", "-b", "remove,fullscreen"], check=True)
         geometry = wait_geometry(game, lambda g: g == placed)
         sc.expect(geometry == placed, "and out of it, 800x600 at its place again: %s" % (geometry,))
-    finally:
-        wm.stop()
 
 
 def scaled(sc, arguments, what):

@@ -13,18 +13,6 @@
 namespace {
 const Rgb bar = {63, 38, 22};
 
-void resizeWindowTo(int width, int height)
-{
-    glutReshapeWindow(width, height);
-    for (int i = 0;
-         i < 50 && (glutGet(GLUT_WINDOW_WIDTH) != width || glutGet(GLUT_WINDOW_HEIGHT) != height);
-         ++i) {
-        pumpEvents();
-    }
-    // The GL side sees the window's new size at the next swap.
-    glutSwapBuffers();
-}
-
 void expectViewport(int x, int y, int width, int height)
 {
     int viewport[4];
@@ -106,9 +94,7 @@ TEST(CameraLetterbox, HeldAtAScaledSizeOtherSizesAreAskedBack)
     camera.holdSize(1000, 750);
     camera.fitAnySize = false;
     camera.reshape(800, 600);
-    for (int i = 0; i < 50 && glutGet(GLUT_WINDOW_WIDTH) != 1000; ++i) {
-        pumpEvents();
-    }
+    waitForWindowSize(1000, 750);
     EXPECT_EQ(1000, glutGet(GLUT_WINDOW_WIDTH));
     EXPECT_EQ(750, glutGet(GLUT_WINDOW_HEIGHT));
     camera.reshape(1000, 750);

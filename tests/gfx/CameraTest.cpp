@@ -37,16 +37,6 @@ void expectSameView(const GlView& expected, const GlView& actual)
     }
 }
 
-void resizeWindowTo(int width, int height)
-{
-    glutReshapeWindow(width, height);
-    for (int i = 0;
-         i < 50 && (glutGet(GLUT_WINDOW_WIDTH) != width || glutGet(GLUT_WINDOW_HEIGHT) != height);
-         ++i) {
-        pumpEvents();
-    }
-}
-
 }  // namespace
 
 TEST(Camera, AcceptedReshapeSetsViewportProjectionAndView)
@@ -108,11 +98,7 @@ TEST(Camera, OtherSizesChangeNothingAndAskFor800By600)
         EXPECT_EQ(800, camera.windowWidth);
         EXPECT_EQ(600, camera.windowHeight);
 
-        for (int i = 0;
-             i < 50 && (glutGet(GLUT_WINDOW_WIDTH) != 800 || glutGet(GLUT_WINDOW_HEIGHT) != 600);
-             ++i) {
-            pumpEvents();
-        }
+        waitForWindowSize(800, 600);
         EXPECT_EQ(800, glutGet(GLUT_WINDOW_WIDTH));
         EXPECT_EQ(600, glutGet(GLUT_WINDOW_HEIGHT));
     }

@@ -18,7 +18,7 @@ struct ChargeCase {
 };
 
 const ChargeCase cases[] = {
-    // As before the change: each frame's time goes to the first event after it.
+    // The common case: each frame's time goes to the first event after it.
     {"an event after every frame",
      {0.016, event, 0.017, event, 0.016, event},
      {0.016f, 0.017f, 0.016f}},

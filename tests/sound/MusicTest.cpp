@@ -95,17 +95,29 @@ void useDiskDriver(const std::string& recording)
 
 const long recordingBytes = 4 * 1024 * 1024;
 
-// Lets the disk driver record until the file holds recordingBytes, then closes
-// the output: with no delay the driver would fill the disk within minutes.
-void recordEnough(const std::string& recording, long from = 0)
+// Lets the disk driver record until the file holds `bytes`, for at most 30 s.
+void recordUntil(const std::string& recording, long bytes)
 {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (fileSize(recording) < from + recordingBytes
-           && std::chrono::steady_clock::now() < deadline) {
+    while (fileSize(recording) < bytes && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+}
+
+// Lets the disk driver record until the file holds from + recordingBytes, then
+// closes the output: with no delay the driver would fill the disk within minutes.
+void recordEnough(const std::string& recording, long from = 0)
+{
+    recordUntil(recording, from + recordingBytes);
     Mix_CloseAudio();
     EXPECT_GE(fileSize(recording), from + recordingBytes) << "the disk driver recorded too little";
+}
+
+// The 16-bit little-endian sample at byte `at` of a recording.
+int sampleAt(const std::string& bytes, size_t at)
+{
+    return static_cast<int16_t>(static_cast<uint8_t>(bytes[at])
+                                | static_cast<uint8_t>(bytes[at + 1]) << 8);
 }
 
 // The left channel of the first recordingBytes of a recording in 16-bit
@@ -115,8 +127,7 @@ std::vector<int> leftChannel(const std::string& recording, long from = 0)
     std::string bytes = readFile(recording, recordingBytes, from);
     std::vector<int> left;
     for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
-        left.push_back(static_cast<int16_t>(static_cast<uint8_t>(bytes[at])
-                                            | static_cast<uint8_t>(bytes[at + 1]) << 8));
+        left.push_back(sampleAt(bytes, at));
     }
     return left;
 }
@@ -399,16 +410,13 @@ TEST(Music, WithoutAnOutputTheGameGoesOnQuietly)
     }
 }
 
-}
-
 // Both channels of a whole recording, sample frame after sample frame.
 std::vector<int> bothChannels(const std::string& recording)
 {
     std::string bytes = readFile(recording, static_cast<size_t>(fileSize(recording)));
     std::vector<int> samples;
     for (size_t at = 0; at + 2 <= bytes.size(); at += 2) {
-        samples.push_back(static_cast<int16_t>(static_cast<uint8_t>(bytes[at])
-                                               | static_cast<uint8_t>(bytes[at + 1]) << 8));
+        samples.push_back(sampleAt(bytes, at));
     }
     return samples;
 }
@@ -451,18 +459,11 @@ TEST(Music, MutingFadesTheMusicOutAndInWithoutAClick)
         player.init();
         player.play(music.c_str());
         ASSERT_NE(player.stream, 0u);
-        auto recordMore = [&](long bytes) {
-            long until = fileSize(recording) + bytes;
-            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            while (fileSize(recording) < until && std::chrono::steady_clock::now() < deadline) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        };
-        recordMore(stretch);
+        recordUntil(recording, fileSize(recording) + stretch);
         player.setMuted(true);
-        recordMore(stretch);
+        recordUntil(recording, fileSize(recording) + stretch);
         player.setMuted(false);
-        recordMore(stretch);
+        recordUntil(recording, fileSize(recording) + stretch);
         Mix_CloseAudio();
     });
     EXPECT_EQ(printed, "");
@@ -500,4 +501,5 @@ TEST(Music, MutingFadesTheMusicOutAndInWithoutAClick)
               0.5 * loudness(samples, bestStart - 2000, bestStart - 1000));
     EXPECT_LT(loudness(samples, bestEnd, bestEnd + 200),
               0.5 * loudness(samples, bestEnd + 1000, bestEnd + 2000));
+}
 }

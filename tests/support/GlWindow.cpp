@@ -46,3 +46,20 @@ void pumpEvents()
     // Give the X server a moment to answer requests such as a resize.
     usleep(2000);
 }
+
+void waitForWindowSize(int width, int height)
+{
+    for (int i = 0;
+         i < 50 && (glutGet(GLUT_WINDOW_WIDTH) != width || glutGet(GLUT_WINDOW_HEIGHT) != height);
+         ++i) {
+        pumpEvents();
+    }
+}
+
+void resizeWindowTo(int width, int height)
+{
+    glutReshapeWindow(width, height);
+    waitForWindowSize(width, height);
+    // The GL side sees the window's new size at the next swap.
+    glutSwapBuffers();
+}

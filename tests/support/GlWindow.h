@@ -9,3 +9,11 @@ void openGameWindow();
 // Lets GLUT deliver pending window events (reshape, expose), after a short
 // pause for the X server.
 void pumpEvents();
+
+// Pumps events until the window has this size, or for at most 50 rounds
+// (the caller checks the size it got).
+void waitForWindowSize(int width, int height);
+
+// Asks for this window size and waits for it (as above); the back buffer
+// has the new size afterwards.
+void resizeWindowTo(int width, int height);

@@ -160,20 +160,35 @@ unsigned long bigEndian32(const std::vector<char>& bytes, size_t at)
     return value;
 }
 
+unsigned int bigEndian16(const std::vector<char>& bytes, size_t at)
+{
+    return static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]);
+}
+
+// Where a table of the font starts and how long it is; false if it has none.
+bool findTable(const std::vector<char>& font, const std::string& tag, size_t& offset,
+               size_t& length)
+{
+    for (unsigned int i = 0; i < bigEndian16(font, 4); ++i) {
+        size_t record = 12 + 16 * i;
+        if (std::string(&font[record], 4) == tag) {
+            offset = bigEndian32(font, record + 8);
+            length = bigEndian32(font, record + 12);
+            return true;
+        }
+    }
+    return false;
+}
+
 // The font with every outline in its glyf table zeroed: it still opens and
 // every glyph loads, as nothing.
 std::vector<char> blankOutlines(std::vector<char> font)
 {
-    unsigned int tables =
-        static_cast<unsigned char>(font[4]) << 8 | static_cast<unsigned char>(font[5]);
-    for (unsigned int i = 0; i < tables; ++i) {
-        size_t record = 12 + 16 * i;
-        if (std::string(&font[record], 4) == "glyf") {
-            unsigned long offset = bigEndian32(font, record + 8);
-            unsigned long length = bigEndian32(font, record + 12);
-            std::fill(font.begin() + static_cast<long>(offset),
-                      font.begin() + static_cast<long>(offset + length), 0);
-        }
+    size_t offset = 0;
+    size_t length = 0;
+    if (findTable(font, "glyf", offset, length)) {
+        std::fill(font.begin() + static_cast<long>(offset),
+                  font.begin() + static_cast<long>(offset + length), 0);
     }
     return font;
 }
@@ -268,26 +283,6 @@ TEST(FontFile, FilesThatAreNoUsableFontFailTheBuildQuickly)
 
 const char* const widthsMessage =
     "it gives some of the game's letters no width, or more than an em";
-
-unsigned int bigEndian16(const std::vector<char>& bytes, size_t at)
-{
-    return static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]);
-}
-
-// Where a table of the font starts and how long it is; false if it has none.
-bool findTable(const std::vector<char>& font, const std::string& tag, size_t& offset,
-               size_t& length)
-{
-    for (unsigned int i = 0; i < bigEndian16(font, 4); ++i) {
-        size_t record = 12 + 16 * i;
-        if (std::string(&font[record], 4) == tag) {
-            offset = bigEndian32(font, record + 8);
-            length = bigEndian32(font, record + 12);
-            return true;
-        }
-    }
-    return false;
-}
 
 // The game's font keeps its glyph widths (hmtx) in its last table: a file cut
 // short there still opens and draws every letter, with no width to move on.

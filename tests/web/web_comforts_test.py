@@ -9,11 +9,10 @@ import time
 import lettering
 import pictures
 from scenario import SCREEN_TIMEOUT, START_TIMEOUT, clock, expect_text, shows, walk_into_play
-from web_scenario import WebScenario
+from web_scenario import LEVEL, WebScenario, audio_script
 
 CLOCK = clock(1)
 ESCAPE_TIMEOUT = 120
-LEVEL = 0.01  # root mean square of the output: clearly not silence
 
 # The best the player had before: kept across the reload (only seeded when
 # the page's storage has none).
@@ -23,16 +22,7 @@ SEED = """(() => {
   }
 })();"""
 
-AUDIO = """(() => {
-  const audio = Module.gameAudio;
-  const stream = audio && audio.streams[audio.playing];
-  const samples = new Float32Array(audio.analyser.fftSize);
-  audio.analyser.getFloatTimeDomainData(samples);
-  let sum = 0;
-  for (const v of samples) sum += v * v;
-  return JSON.stringify({state: audio.context.state, level: Math.sqrt(sum / samples.length),
-                         gain: stream ? stream.gain.gain.value : null});
-})()"""
+AUDIO = audio_script("state: audio.context.state, gain: stream ? stream.gain.gain.value : null")
 
 HIDE = """(() => {
   Object.defineProperty(document, 'hidden', {value: true, configurable: true});

@@ -7,17 +7,10 @@ import time
 
 import pictures
 from scenario import SCREEN_TIMEOUT, START_TIMEOUT, shows
-from web_scenario import WebScenario
+from web_scenario import PANEL, WebScenario
 
 FONT_MESSAGE = ("Stampedo: the font /fonts/handwriting.ttf (no such file) cannot be used: "
                 "FT_New_Face failed (there is probably a problem with your font file)")
-PANEL = """JSON.stringify({
-  shown: !document.getElementById('panel').hidden,
-  title: document.getElementById('panel-title').textContent,
-  text: document.getElementById('panel-text').textContent,
-  button: document.getElementById('panel-button').hidden ? null
-          : document.getElementById('panel-button').textContent,
-})"""
 
 
 def without(path):

@@ -15,18 +15,7 @@ import time
 from chromium import Browser, _Quiet
 from page_player import CAPTURE_SCRIPT
 from scenario import START_TIMEOUT, Scenario
-
-PANEL = """JSON.stringify({
-  shown: !document.getElementById('panel').hidden,
-  title: document.getElementById('panel-title').textContent,
-  text: document.getElementById('panel-text').textContent,
-  button: document.getElementById('panel-button').hidden ? null
-          : document.getElementById('panel-button').textContent,
-  focused: document.activeElement && document.activeElement.id,
-  frames: (window.Module && Module.frames) || 0,
-  progress: document.getElementById('progress').hidden ? null
-            : document.getElementById('progress-bar').style.width,
-})"""
+from web_scenario import PANEL
 
 
 class Mending(_Quiet):

@@ -6,29 +6,18 @@ import time
 
 import pictures
 from scenario import SCREEN_TIMEOUT, START_TIMEOUT, shows
-from web_scenario import WebScenario
+from web_scenario import LEVEL, WebScenario, audio_script
 
 LOOP_FRAMES = 32 * 44100
-LEVEL = 0.01  # root mean square of the output: clearly not silence
 
-AUDIO = """(() => {
-  const audio = Module.gameAudio;
-  const stream = audio && audio.streams[audio.playing];
-  const samples = new Float32Array(audio.analyser.fftSize);
-  audio.analyser.getFloatTimeDomainData(samples);
-  let sum = 0;
-  for (const v of samples) sum += v * v;
-  return JSON.stringify({
+AUDIO = audio_script("""
     state: audio.context.state, time: audio.context.currentTime,
-    level: Math.sqrt(sum / samples.length),
     frames: stream && stream.buffer ? stream.buffer.length : null,
     rate: stream && stream.buffer ? stream.buffer.sampleRate : null,
     loop: stream && stream.source ? stream.source.loop : null,
     loopStart: stream && stream.source ? stream.source.loopStart : null,
     loopEnd: stream && stream.source ? stream.source.loopEnd : null,
-    playing: !!(stream && stream.source),
-  });
-})()"""
+    playing: !!(stream && stream.source)""")
 
 
 def play(sc):
