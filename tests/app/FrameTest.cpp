@@ -49,6 +49,7 @@ protected:
     static void SetUpTestSuite()
     {
         startGame();
+        shrinkWindowUnderTheCamera();
         restartTestClock(Game::instance().lastTimeMs);
     }
 };

@@ -8,7 +8,6 @@
 #include "app/Game.h"
 #include "play/Timing.h"
 #include "support/GameFrames.h"
-#include "support/GlWindow.h"
 #include "support/Replay.h"
 
 namespace {
@@ -132,10 +131,7 @@ protected:
     static void SetUpTestSuite()
     {
         startGame();
-        // The replays read the game, never its pixels: a small drawable saves
-        // the software rasterizer most of each frame's fill, while the camera
-        // keeps the 800x600 window the events are written for.
-        resizeWindowTo(80, 60);
+        shrinkWindowUnderTheCamera();
     }
 };
 

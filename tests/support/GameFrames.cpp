@@ -18,6 +18,12 @@ void startGame()
     Game::instance().startUp();
 }
 
+void shrinkWindowUnderTheCamera()
+{
+    // GLUT's reshape is ignored in tests, so the camera stays as it was.
+    resizeWindowTo(80, 60);
+}
+
 void useTestClock(int32_t nowMs)
 {
     testClockMs = nowMs;

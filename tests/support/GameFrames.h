@@ -7,6 +7,11 @@
 // Opens the game's window and runs the game's start-up, once per process.
 void startGame();
 
+// For tests that read the game and never its pixels: the window shrinks to
+// 80x60, sparing the software rasterizer most of each frame's fill, while the
+// camera keeps the 800x600 window that window pixels are written for.
+void shrinkWindowUnderTheCamera();
+
 // From now on Game's tick reads nowMs, until the next call or displayFrames.
 void useTestClock(int32_t nowMs);
 
