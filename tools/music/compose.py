@@ -69,8 +69,14 @@ class Mix:
         left = gain * np.cos((pan + 1) * np.pi / 4)
         right = gain * np.sin((pan + 1) * np.pi / 4)
         idx = (start + np.arange(len(mono))) % LOOP
-        np.add.at(self.buf[:, 0], idx, mono * left)
-        np.add.at(self.buf[:, 1], idx, mono * right)
+        if len(mono) <= LOOP:
+            # No sample index comes twice, so a plain indexed add does what
+            # np.add.at does, sample for sample, many times faster.
+            self.buf[idx, 0] += mono * left
+            self.buf[idx, 1] += mono * right
+        else:
+            np.add.at(self.buf[:, 0], idx, mono * left)
+            np.add.at(self.buf[:, 1], idx, mono * right)
 
 
 def envelope(n, attack, release_at, release):
