@@ -46,15 +46,21 @@ def sizes(site):
     print("| all | %d | %d |" % (total, zipped))
 
 
+def title_frame(game, data):
+    """Waits for the title screen; returns the page's time to its first frame."""
+    game.wait_window(120)
+    title = pictures.screen_picture(data, "titlescreen.png")
+    if game.wait_for(shows(title), 60) is None:
+        raise RuntimeError("no title screen")
+    return game.page("window.benchFirstFrame")
+
+
 def round_(site, data, device=None, cap=None):
     before = FIRST_FRAME + ("\nwindow.Module.bufferCap = %d;" % cap if cap else "")
     game = PageGame(site, before=before, device=device)
     try:
-        game.wait_window(120)
+        first = title_frame(game, data)
         title = pictures.screen_picture(data, "titlescreen.png")
-        if game.wait_for(shows(title), 60) is None:
-            raise RuntimeError("no title screen")
-        first = game.page("window.benchFirstFrame")
         game.move(400, 300)
         game.click()
         time.sleep(0.5)
@@ -80,11 +86,7 @@ def cached_round(site, data):
     the service worker (the server still up, the worker answering first)."""
     game = PageGame(site, before=FIRST_FRAME)
     try:
-        game.wait_window(120)
-        title = pictures.screen_picture(data, "titlescreen.png")
-        if game.wait_for(shows(title), 60) is None:
-            raise RuntimeError("no title screen")
-        first = game.page("window.benchFirstFrame")
+        first = title_frame(game, data)
         deadline = time.monotonic() + 60
         while not game.page("!!navigator.serviceWorker.controller"):
             if time.monotonic() > deadline:
@@ -92,10 +94,7 @@ def cached_round(site, data):
             time.sleep(0.1)
         game.browser.call("Page.reload")
         time.sleep(0.5)
-        game.wait_window(120)
-        if game.wait_for(shows(title), 60) is None:
-            raise RuntimeError("no title screen after the reload")
-        return first, game.page("window.benchFirstFrame")
+        return first, title_frame(game, data)
     finally:
         game.stop()
 

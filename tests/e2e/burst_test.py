@@ -51,7 +51,9 @@ def play(sc):
     # A busy machine may take a while to draw the chain at the pointer. The
     # bull runs at full speed here: when it stood by the stump, the same burst
     # circled it too and roped it with the chain just tied, and the level
-    # banner shows instead (the rope is gone after it).
+    # banner shows instead (the rope is gone after it). The banner lasts
+    # 1.5 s: a machine slow enough to miss it may next see the second bull's
+    # escape, and the game over counting the first one roped.
     reader = lettering.Reader(sc.data)
     deadline = time.monotonic() + 10
     roped = False
@@ -61,12 +63,14 @@ def play(sc):
         if seen is not None and seen >= 0.8:
             break
         if lettering.shown(lettering.BANNER)(shot):
-            roped = reader.read(shot, lettering.BANNER, ["level 2", "game over"])[0][1] == "level 2"
+            line = reader.read(shot, lettering.BANNER, ["level 2", "game over"])[0][1]
+            roped = line == "level 2" or reader.read(
+                shot, lettering.TALLY, ["1 roped", "0 roped"])[0][1] == "1 roped"
             break
         if time.monotonic() > deadline:
             break
     if roped:
-        sc.log("the burst also circled the bull by the stump: the level banner shows")
+        sc.log("the burst also circled the bull by the stump: the level banner or the tally says so")
     sc.expect(roped or (seen is not None and seen >= 0.8),
               "one burst of %d motions round the stump ties the chain (%s of the line to the pointer covered)"
               % (len(points), seen), shot)

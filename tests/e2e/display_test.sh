@@ -10,6 +10,7 @@
 # - -display naming the real screen starts the game with DISPLAY unset: it
 #   shows its window and quits with status 0 on Escape, printing nothing.
 set -uo pipefail
+source "$(dirname "$0")/../install/play_title.sh"
 game=$(readlink -f "$1")
 cd "$2" || exit 1
 screen=$DISPLAY
@@ -49,13 +50,7 @@ done
 # The display named by the option alone.
 env -u DISPLAY "$game" -display "$screen" >"$work/out" 2>"$work/err" &
 pid=$!
-window=""
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name '^Stampedo$' 2>/dev/null | head -n1)
-    [[ -n $window ]] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
+window=$(gameWindow "$pid")
 if [[ -n $window ]]; then
     xdotool key --window "$window" Escape
 else

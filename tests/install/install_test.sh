@@ -201,7 +201,7 @@ caseTitle() {
     installTo "$work/prefix"
     mv "$work/prefix" "$work/moved"
     mkdir -p "$work/elsewhere"
-    export -f playTitle
+    export -f playTitle gameWindow
     export work
     (cd "$work/elsewhere" &&
         "$source/scripts/with-xvfb.sh" bash -c 'playTitle "$0" "$1"' \

@@ -1,23 +1,32 @@
-# Sourced by the install and package tests and the package's smoke test
-# (debian/tests/smoke). playTitle LAUNCHER TITLE_PNG [CHECK] runs on an X
-# screen: starts the game through LAUNCHER with the dummy audio driver, waits
-# for the title screen, runs CHECK WINDOW PID if given (its failure counts),
-# presses Escape; the game must end with status 0 and print nothing on
-# stderr. Uses $work for its files; prints what went wrong and returns
-# non-zero on failure.
+# Sourced by the install, package and display tests and the package's smoke
+# test (debian/tests/smoke): the game's window found, and its title played.
+
+# gameWindow PID prints the id of the game's window once it shows, waiting up
+# to 30 s while the game (PID) runs; nothing if it never does.
+gameWindow() {
+    local window=""
+    for _ in $(seq 300); do
+        window=$(xdotool search --onlyvisible --name '^Stampedo$' 2>/dev/null | head -n1)
+        [[ -n $window ]] && break
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "$window"
+}
+
+# playTitle LAUNCHER TITLE_PNG [CHECK] runs on an X screen: starts the game
+# through LAUNCHER with the dummy audio driver, waits for the title screen,
+# runs CHECK WINDOW PID if given (its failure counts), presses Escape; the
+# game must end with status 0 and print nothing on stderr. Uses $work for its
+# files; prints what went wrong and returns non-zero on failure.
 playTitle() {
     local launcher=$1 title=$work/title.png shot=$work/shot.png check=${3:-}
     # The title picture as the game stretches it over the 800 x 600 window.
     /usr/bin/convert "$2" -filter Triangle -resize '800x600!' "$title"
     SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 "$launcher" >"$work/game.log" 2>"$work/game.err" &
     local game=$!
-    local window=""
-    for _ in $(seq 300); do
-        window=$(xdotool search --onlyvisible --name '^Stampedo$' 2>/dev/null | head -n1)
-        [[ -n $window ]] && break
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.1
-    done
+    local window
+    window=$(gameWindow "$game")
     if [[ -z $window ]]; then
         echo "no Stampedo window appeared" >&2
         cat "$work/game.log" "$work/game.err" >&2

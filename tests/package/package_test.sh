@@ -168,7 +168,7 @@ checkIdentity() {
         /usr/bin/python3 "$source/tests/package/window_icon.py" "$source/install/icons" 16 32 48 64 || ok=1
     return $ok
 }
-export -f playTitle checkIdentity
+export -f playTitle gameWindow checkIdentity
 export work wmClass source
 "$source/scripts/with-xvfb.sh" bash -c 'playTitle "$0" "$1" checkIdentity' \
     "$root/usr/games/stampedo" "$source/data/images/titlescreen.png" ||

@@ -120,13 +120,15 @@ class PageGame:
         """The canvas as rows of (red, green, blue). A screenshot of the page
         takes the browser a quarter to half a second on a busy machine (the
         desktop's X screen a few milliseconds): the quick kind, so that the
-        player still sees a running bull often enough to aim."""
+        player still sees a running bull often enough to aim. It is taken at
+        the canvas's own device pixels and brought to 800x600 here: the
+        browser's own scaling of a shot skips pixels, and on a phone-sized
+        canvas the fence's rails then stand a pixel off the field's picture."""
         shot = self.browser.screenshot(self.origin[0], self.origin[1], WIDTH * self.scale,
-                                       HEIGHT * self.scale, quick=True,
-                                       scale=1 / (self.scale * self.ratio))
+                                       HEIGHT * self.scale, quick=True)
         rgb = Image.open(io.BytesIO(shot)).convert("RGB")
-        if rgb.size != (WIDTH, HEIGHT):  # a pixel off, from rounding
-            rgb = rgb.resize((WIDTH, HEIGHT), Image.BILINEAR)
+        if rgb.size != (WIDTH, HEIGHT):
+            rgb = rgb.resize((WIDTH, HEIGHT), Image.BOX)
         return numpy.asarray(rgb).astype(numpy.int16)
 
     def grab_page(self):
