@@ -2,6 +2,7 @@
 checks with the screenshots kept beside them, and the walk from the title
 screen into play."""
 import os
+import shutil
 import sys
 import time
 import traceback
@@ -35,7 +36,10 @@ class Scenario:
         self.binary, self.data, artefacts = map(os.path.abspath, sys.argv[1:4])
         self.arguments = sys.argv[4:]
         self.artefacts = os.path.join(artefacts, "-".join([name] + self.arguments))
-        os.makedirs(self.artefacts, exist_ok=True)
+        # Only this run's shots: a failed-N.png left by an earlier run would
+        # be read as this one's.
+        shutil.rmtree(self.artefacts, ignore_errors=True)
+        os.makedirs(self.artefacts)
         self.passed = 0
         self.failed = 0
         self.started = time.monotonic()
