@@ -93,6 +93,16 @@ void useDiskDriver(const std::string& recording)
     setenv("SDL_DISKAUDIODELAY", "0", 1);
 }
 
+// The game's music player started on the disk driver, playing `file`.
+Music& playRecorded(const std::string& recording, const std::string& file)
+{
+    useDiskDriver(recording);
+    Music& music = Music::instance();
+    music.init();
+    music.play(file.c_str());
+    return music;
+}
+
 const long recordingBytes = 4 * 1024 * 1024;
 
 // Lets the disk driver record until the file holds `bytes`, for at most 30 s.
@@ -178,10 +188,7 @@ TEST(Music, PlaysTheFileOverAndOverAtItsLength)
 {
     std::string recording = temporaryPath("loop.raw");
     std::string printed = runAlone([&] {
-        useDiskDriver(recording);
-        Music& music = Music::instance();
-        music.init();
-        music.play(fixture.c_str());
+        Music& music = playRecorded(recording, fixture);
         EXPECT_NE(music.stream, 0u);
         // Some 24 s of sound after the silence recorded before the play
         // began, however long that was: well over six loops.
@@ -215,10 +222,7 @@ TEST(Music, AMissingFileGivesSilenceAndNoMessage)
 {
     std::string recording = temporaryPath("missing.raw");
     std::string printed = runAlone([&] {
-        useDiskDriver(recording);
-        Music& music = Music::instance();
-        music.init();
-        music.play("./audio/no-such-music.mp3");
+        Music& music = playRecorded(recording, "./audio/no-such-music.mp3");
         EXPECT_EQ(music.stream, 0u);
         recordEnough(recording);
         std::vector<int> samples = leftChannel(recording);
@@ -234,10 +238,7 @@ TEST(Music, PlayingAgainFreesTheFirstStreamAndCtrlCStillWorks)
 {
     std::string recording = temporaryPath("twice.raw");
     std::string printed = runAlone([&] {
-        useDiskDriver(recording);
-        Music& music = Music::instance();
-        music.init();
-        music.play(fixture.c_str());
+        Music& music = playRecorded(recording, fixture);
         uint32_t first = music.stream;
         music.play(fixture.c_str());
         uint32_t second = music.stream;
@@ -355,10 +356,7 @@ TEST(Music, DamagedFilesPlayWhatTheyCanAndPrintNothing)
         std::string recording = temporaryPath("damaged.raw");
         c.make(file);
         std::string printed = runAlone([&] {
-            useDiskDriver(recording);
-            Music& music = Music::instance();
-            music.init();
-            music.play(file.c_str());
+            Music& music = playRecorded(recording, file);
             EXPECT_EQ(music.stream != 0, c.sounds);
             // On a busy machine the driver may record a lot of silence before
             // the play: what counts is the 24 s from here, through the damage
@@ -454,10 +452,7 @@ TEST(Music, MutingFadesTheMusicOutAndInWithoutAClick)
     const long stretch = 1024 * 1024;  // about 6 s of sound
     std::string recording = temporaryPath("mute.raw");
     std::string printed = runAlone([&] {
-        useDiskDriver(recording);
-        Music& player = Music::instance();
-        player.init();
-        player.play(music.c_str());
+        Music& player = playRecorded(recording, music);
         ASSERT_NE(player.stream, 0u);
         recordUntil(recording, fileSize(recording) + stretch);
         player.setMuted(true);
