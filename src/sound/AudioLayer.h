@@ -1,8 +1,9 @@
 // The game's small audio layer over SDL2_mixer, with the five calls the music
 // player makes: start the output, open a music file as a stream, play it, set
-// its volume, free it. A stream is a number; 0 is no stream, and calls on it do nothing. The
-// layer decodes the MP3 itself (sound/Mp3Stream) and feeds SDL2_mixer's music
-// hook, since SDL2_mixer's own decoder prints on stderr about damaged files.
+// its volume, free it. A stream is a number; 0 is no stream, and calls on it
+// do nothing. The layer decodes the MP3 itself (sound/Mp3Stream) and feeds
+// SDL2_mixer's music hook, since SDL2_mixer's own decoder prints on stderr
+// about damaged files.
 // Only the music player (sound/Music) calls these. Nothing here ever prints.
 #pragma once
 
