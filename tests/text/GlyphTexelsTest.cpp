@@ -6,7 +6,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstring>
+
 #include "BitmapFixtures.h"
+#include "play/Timing.h"
 #include "text/GlyphInk.h"
 #include "text/GlyphTexels.h"
 
@@ -177,6 +180,19 @@ TEST(GlyphInk, EveryLetterAndDigitTheGamePrintsMustHaveInk)
     inked['q'] = false;
     inked['A'] = false;
     EXPECT_TRUE(inksPrintedCharacters(inked));
+}
+
+// The title and the best-score line letter the timing setting's name: a new
+// setting whose name has a letter the check does not know would be printed
+// unchecked.
+TEST(GlyphInk, EveryTimingNameIsAmongThePrintedCharacters)
+{
+    for (int t = 0; t < timingSettingCount; ++t) {
+        for (const char* c = timingSettings[t].name; *c != '\0'; ++c) {
+            EXPECT_NE(nullptr, strchr(printedCharacters, *c))
+                << "'" << *c << "' of " << timingSettings[t].name;
+        }
+    }
 }
 
 }
