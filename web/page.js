@@ -55,11 +55,12 @@
   // Keys the desktop's game is told of and ignores: the page claims them
   // too, so the browser does nothing with them either (Alt alone opening a
   // menu bar, Alt+Left going back).
-  var ignored = /^(F\d+|Arrow\w+|Page(Up|Down)|Home|End|Insert|Backspace|Delete|Shift|Control|Alt)$/;
+  var ignored = /^(F\d+|Arrow\w+|Page\w+|Home|End|Insert|Backspace|Delete|Shift|Control|Alt)$/;
 
   function browsersOwn(event) {
     var key = event.key;
-    return key === 'F5' || key === 'F11' || ((event.ctrlKey || event.metaKey) && (key === 'r' || key === 'R'));
+    var reload = key === 'F5' || ((event.ctrlKey || event.metaKey) && (key === 'r' || key === 'R'));
+    return reload || key === 'F11';
   }
 
   window.addEventListener('keydown', function(event) {
@@ -77,7 +78,8 @@
   }, true);
 
   window.addEventListener('keyup', function(event) {
-    if (!Module['gameRuns']() || browsersOwn(event) || event.altKey || event.ctrlKey || event.metaKey) return;
+    if (!Module['gameRuns']() || browsersOwn(event)) return;
+    if (event.altKey || event.ctrlKey || event.metaKey) return;
     var key = character(event);
     if (!key && !ignored.test(event.key)) return;
     event.preventDefault();

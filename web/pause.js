@@ -11,6 +11,7 @@
   });
   window.addEventListener('blur', pause);
   window.addEventListener('keydown', function(event) {
-    if (event.key === 'Pause' && !event.repeat && Module['gameRuns']()) Module['_pauseKeyFromPage']();
+    if (event.key !== 'Pause' || event.repeat || !Module['gameRuns']()) return;
+    Module['_pauseKeyFromPage']();
   });
 })();

@@ -29,7 +29,8 @@
 
   function button(number, pressed, event) {
     var point = canvasPoint(event) || last;
-    if (Module['gameRuns']()) Module['_buttonFromPage'](number, pressed ? 1 : 0, point[0], point[1]);
+    if (!Module['gameRuns']()) return;
+    Module['_buttonFromPage'](number, pressed ? 1 : 0, point[0], point[1]);
   }
 
   function samples(event) {
