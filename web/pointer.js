@@ -1,15 +1,17 @@
 // The page's one pointer path: mouse, pen and touch arrive as pointer events
-// on the canvas and reach the game's GLUT handlers from here only, every
-// sample a move carries (the browser folds the moves of a frame into one
-// event and keeps the rest as its coalesced events), in order, each at its
-// own position in the canvas's drawing-buffer pixels. One finger is the
-// button: down presses it there, moving drags, lifting releases; a second
-// finger is ignored. GLUT's own mouse and touch listeners are stopped, so
-// nothing arrives twice.
+// on the canvas and reach the game from here only (through the calls
+// web/WebMain.cpp exports), every sample a move carries (the browser folds
+// the moves of a frame into one event and keeps the rest as its coalesced
+// events), in order, each at its own position in the canvas's drawing-buffer
+// pixels. One finger is the button: down presses it there, moving drags,
+// lifting releases; a second finger is ignored. The game registers no GLUT
+// handler in the page, so GLUT's own mouse and touch listeners have nothing
+// to call and nothing arrives twice.
 (function() {
   var canvas = document.getElementById('canvas');
   var holder = null;  // the pointer whose button is down
   var heldButton = 0;
+  var last = [0, 0];  // the pointer's last place on the canvas
   // Which bit of PointerEvent.buttons each button number is.
   var buttonBits = [1, 4, 2, 8, 16];
 
@@ -20,20 +22,15 @@
             Math.floor((event.clientY - box.top) * canvas.height / box.height)];
   }
 
-  function call(handler, args) {
-    if (handler && !Module['ended']) getWasmTableEntry(handler).apply(null, args);
+  function feedMotion(point, held) {
+    last = point;
+    if (Module['gameRuns']()) Module['_pointerMovedFromPage'](point[0], point[1], held ? 1 : 0);
   }
 
-  function feedMotion(point, pressed) {
-    Browser.mouseX = point[0];
-    Browser.mouseY = point[1];
-    call(pressed ? GLUT.motionFunc : GLUT.passiveMotionFunc, point);
-  }
-
-  function button(number, state, event) {
-    var point = canvasPoint(event) || [Browser.mouseX, Browser.mouseY];
-    GLUT.saveModifiers(event);
-    call(GLUT.mouseFunc, [number, state, point[0], point[1]]);
+  function button(number, pressed, event) {
+    var point = canvasPoint(event) || last;
+    if (!Module['gameRuns']()) return;
+    Module['_buttonFromPage'](number, pressed ? 1 : 0, point[0], point[1]);
   }
 
   function samples(event) {
@@ -55,7 +52,7 @@
       var point = canvasPoint(event);
       if (point) feedMotion(point, false);
     }
-    button(heldButton, 0, event);
+    button(heldButton, true, event);
   }, {passive: false});
 
   canvas.addEventListener('pointermove', function(event) {
@@ -70,7 +67,7 @@
     // Another mouse button pressed or released while one is held.
     if (holder !== null && event.pointerType === 'mouse' && event.button >= 0) {
       var down = (event.buttons & (buttonBits[event.button] || 0)) !== 0;
-      button(event.button, down ? 0 : 1, event);
+      button(event.button, down, event);
     }
   }, {passive: false});
 
@@ -78,7 +75,7 @@
     if (event.pointerId !== holder) return;
     event.preventDefault();
     holder = null;
-    button(heldButton, 1, event);
+    button(heldButton, false, event);
   }
   canvas.addEventListener('pointerup', lift, {passive: false});
   canvas.addEventListener('pointercancel', lift, {passive: false});
@@ -90,13 +87,4 @@
   });
   canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
 
-  Module['preRun'] = Module['preRun'] || [];
-  Module['preRun'].push(function() {
-    // Before glutInit registers them: GLUT's own listeners do nothing now.
-    var nothing = function() {};
-    GLUT.onMousemove = nothing;
-    GLUT.onMouseButtonDown = nothing;
-    GLUT.onMouseButtonUp = nothing;
-    GLUT.touchHandler = nothing;
-  });
 })();

@@ -7,7 +7,6 @@
 #include "gfx/Camera.h"
 #include "input/InputHandlers.h"
 
-namespace {
 void onReshape(int width, int height)
 {
     // Fullscreen (the player's or the window manager's) takes the screen's
@@ -23,6 +22,7 @@ void onDisplay()
     Game::instance().display();
 }
 
+namespace {
 void onIdle()
 {
     glutPostRedisplay();

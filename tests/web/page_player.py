@@ -176,7 +176,9 @@ class PageGame:
         self.press(button)
         self.release(button)
 
-    def key(self, name):
+    def key(self, name, repeats=0):
+        """Presses and releases a key; held for `repeats` repeated key-downs,
+        as the browser sends them while a key is held."""
         if name in KEYS:
             key, code, number, text = KEYS[name]
         else:  # a letter
@@ -187,7 +189,9 @@ class PageGame:
             down["text"] = text
         up = {"type": "keyUp", "key": key, "code": code, "windowsVirtualKeyCode": number,
               "nativeVirtualKeyCode": number}
-        self._send([("Input.dispatchKeyEvent", down), ("Input.dispatchKeyEvent", up)])
+        held = dict(down, autoRepeat=True)
+        self._send([("Input.dispatchKeyEvent", down)] + [("Input.dispatchKeyEvent", held)] * repeats
+                   + [("Input.dispatchKeyEvent", up)])
 
     def wait_exit(self, timeout):
         """The status the game ended with, once the page shows its end, or

@@ -1,8 +1,8 @@
 """The player's choices in the browser: M fades the music out and back in,
-kept in the page's storage; T picks the timing; a hidden page pauses the
-game under "paused" until a click; the game-over screen shows the best kept
-in the page's storage for the timing; after a reload the page remembers the
-music, the timing and the best."""
+kept in the page's storage; T picks the timing (a held T steps once); a
+hidden page pauses the game under "paused" until a click; the game-over
+screen shows the best kept in the page's storage for the timing; after a
+reload the page remembers the music, the timing and the best."""
 import json
 import time
 
@@ -77,7 +77,8 @@ def play(sc):
               "M again brings the music back (volume %s, level %.3f)" % (now["gain"], now["level"]))
     game.key("m")
 
-    game.key("t")
+    # Held, T steps once: the page drops the key's repeats, as the desktop does.
+    game.key("t", repeats=3)
     title_shows_timing(sc, game, title, "relaxed timing")
     sc.expect("timing = relaxed" in stored(game, "stampedo/settings"),
               "T is kept in the page's storage")

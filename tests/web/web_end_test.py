@@ -1,7 +1,7 @@
 """What a page shows where the desktop program would end: after Escape a
 clear end with nothing left running and a button that loads the game
-anew; a missing font told on the page with the desktop's message; missing
-music leaving the game playable and silent."""
+anew; a missing font told on the page with the desktop's message (less its
+"stampedo:" prefix); missing music leaving the game playable and silent."""
 import json
 import time
 
@@ -9,7 +9,7 @@ import pictures
 from scenario import SCREEN_TIMEOUT, START_TIMEOUT, shows
 from web_scenario import PANEL, WebScenario
 
-FONT_MESSAGE = ("Stampedo: the font /fonts/handwriting.ttf (no such file) cannot be used: "
+FONT_MESSAGE = ("the font /fonts/handwriting.ttf (no such file) cannot be used: "
                 "FT_New_Face failed (there is probably a problem with your font file)")
 
 
@@ -67,7 +67,8 @@ def no_font(sc):
               "the page tells why: %s" % panel)
     keep_page(sc, game, "no-font")
     errors = game.error_output()
-    sc.expect(errors == FONT_MESSAGE + "\n", "the error stream has the same line: %r" % errors)
+    sc.expect(errors == "stampedo: " + FONT_MESSAGE + "\n",
+              "the error stream has the desktop's line: %r" % errors)
     game.stop()
 
 

@@ -1,8 +1,6 @@
 #define GL_COMPAT_IMPLEMENTATION
 #include "GlCompat.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -404,8 +402,7 @@ void compatHint(GLenum target, GLenum mode)
     }
 }
 
-// The page's key handler drops the browser's repeated key-downs when asked.
-void compatIgnoreKeyRepeat(int ignore)
-{
-    EM_ASM({ Module.ignoreKeyRepeat = $0 != 0; }, ignore);
-}
+// Only the desktop registers GLUT's handlers; the page drops a held key's
+// repeats itself (web/page.js).
+void compatIgnoreKeyRepeat(int)
+{ }
