@@ -52,8 +52,16 @@ DisplayCheck checkDisplay(int argc, char** argv)
     }
     // The resources came with the connection: reading them asks the server nothing.
     check.dpi = dpiFromResources(XResourceManagerString(display));
-    XCloseDisplay(display);
+    check.connection = display;
     return check;
+}
+
+void closeDisplayCheck(DisplayCheck& check)
+{
+    if (check.connection != nullptr) {
+        XCloseDisplay(check.connection);
+        check.connection = nullptr;
+    }
 }
 
 void routeGlutMessages()

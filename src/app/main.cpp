@@ -72,6 +72,7 @@ int main(int argc, char** argv)
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(width, height);
     glutCreateWindow("Stampedo");
+    closeDisplayCheck(display);
     setWindowIdentity(width, height);
     disableSwapWait();
     glutPositionWindow(100, 100);
