@@ -25,7 +25,7 @@
 #include "play/Bull.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
-#include "play/Timing.h"
+#include "play/TimingSetting.h"
 
 namespace {
 

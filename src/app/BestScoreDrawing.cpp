@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/BestScore.h"
-#include "play/Timing.h"
+#include "play/TimingSetting.h"
 #include "text/GlyphFont.h"
 #include "text/TextPrinter.h"
 

@@ -19,7 +19,7 @@
 #include "play/Bull.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
-#include "play/Timing.h"
+#include "play/TimingSetting.h"
 #include "sound/Music.h"
 #include "text/GlyphFont.h"
 

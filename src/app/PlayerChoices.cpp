@@ -7,7 +7,7 @@
 #include "app/Settings.h"
 #include "play/Bull.h"
 #include "play/Stump.h"
-#include "play/Timing.h"
+#include "play/TimingSetting.h"
 #include "sound/Music.h"
 
 void rememberBetweenRuns(int timing)

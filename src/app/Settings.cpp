@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/SavedFile.h"
-#include "play/Timing.h"
+#include "play/TimingSetting.h"
 
 Settings settings;
 

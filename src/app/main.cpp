@@ -19,7 +19,7 @@
 #include "app/WindowMode.h"
 #include "app/WindowScale.h"
 #include "gfx/Camera.h"
-#include "play/Timing.h"
+#include "play/TimingSetting.h"
 
 int main(int argc, char** argv)
 {
