@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/BestScore.h"
+#include "app/BestScores.h"
 #include "app/FrameClock.h"
 #include "app/LevelBanner.h"
 #include "app/Pause.h"

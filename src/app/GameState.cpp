@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/BestScore.h"
+#include "app/BestScores.h"
 #include "app/Game.h"
 #include "app/LevelBanner.h"
 #include "play/TimingSetting.h"

@@ -1,6 +1,6 @@
 #include "app/PlayerChoices.h"
 
-#include "app/BestScore.h"
+#include "app/BestScores.h"
 #include "app/Game.h"
 #include "app/GameState.h"
 #include "app/Pause.h"

@@ -1,4 +1,4 @@
-#include "app/BestScore.h"
+#include "app/BestScores.h"
 
 #include <cstdio>
 #include <sstream>

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/BestScore.h"
+#include "app/BestScores.h"
 #include "app/SavedFile.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "app/BestScoreDrawing.h"
+#include "app/BestScoresDrawing.h"
 
 #include <GL/gl.h>
 
 #include <cstdio>
 
-#include "app/BestScore.h"
+#include "app/BestScores.h"
 #include "play/TimingSetting.h"
 #include "text/GlyphFont.h"
 #include "text/TextPrinter.h"
