@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "app/SavedFile.h"
+#include "base/SavedFile.h"
 
 const char* const bestScoresFormat = "stampedo best scores 1";
 

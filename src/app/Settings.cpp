@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "app/SavedFile.h"
+#include "base/SavedFile.h"
 #include "play/TimingSetting.h"
 
 Settings settings;

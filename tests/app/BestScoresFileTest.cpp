@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/BestScores.h"
-#include "app/SavedFile.h"
+#include "base/SavedFile.h"
 
 namespace {
 std::string readFile(const std::string& path)
