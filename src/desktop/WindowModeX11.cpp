@@ -1,3 +1,5 @@
+// Fullscreen on the X display: the desktop's side of app/WindowMode.h,
+// through the window manager's EWMH state when there is one.
 #include "app/WindowMode.h"
 
 #include <GL/freeglut.h>

@@ -1,4 +1,4 @@
-#include "app/DesktopPause.h"
+#include "desktop/DesktopPause.h"
 
 #include <GL/freeglut.h>
 #include <GL/glx.h>

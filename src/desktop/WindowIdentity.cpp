@@ -1,4 +1,4 @@
-#include "app/WindowIdentity.h"
+#include "desktop/WindowIdentity.h"
 
 #include <GL/glx.h>
 #include <X11/Xatom.h>
@@ -8,7 +8,7 @@
 #include <climits>
 #include <vector>
 
-#include "app/WindowIconFiles.h"
+#include "desktop/WindowIconFiles.h"
 #include "gfx/PngDecoder.h"
 
 namespace {

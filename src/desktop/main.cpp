@@ -8,16 +8,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/DesktopPause.h"
-#include "app/DisplayCheck.h"
 #include "app/Game.h"
 #include "app/Handlers.h"
 #include "app/Options.h"
 #include "app/PlayerChoices.h"
-#include "app/SwapControl.h"
-#include "app/WindowIdentity.h"
 #include "app/WindowMode.h"
 #include "app/WindowScale.h"
+#include "desktop/DesktopPause.h"
+#include "desktop/DisplayCheck.h"
+#include "desktop/SwapControl.h"
+#include "desktop/WindowIdentity.h"
 #include "gfx/Camera.h"
 #include "play/TimingSetting.h"
 

@@ -1,4 +1,4 @@
-#include "app/SwapControl.h"
+#include "desktop/SwapControl.h"
 
 #include <GL/glx.h>
 
