@@ -1,5 +1,5 @@
-// Entry point: opens the one window, registers the handlers and hands control
-// to GLUT's main loop for good.
+// Entry point: reads the command line, checks the display, opens the one
+// window and hands control to GLUT's main loop for good.
 #include <GL/glut.h>
 #include <malloc.h>
 
@@ -21,48 +21,61 @@
 #include "gfx/Camera.h"
 #include "play/TimingSetting.h"
 
-int main(int argc, char** argv)
+namespace {
+// What the command line asks of this run.
+struct RunChoices {
+    int exitStatus = -1;  // set when the command line alone ends the run
+    ScaleChoice scale;
+    int timing = -1;  // index into timingSettings for this run; -1 for the saved one
+    bool fullscreen = false;
+};
+
+// The game's own options are answered before GLUT opens the display, so
+// --help, --version and a mistyped option need no window. Leaves GLUT's own
+// options in argv.
+RunChoices readCommandLine(int& argc, char** argv)
 {
-    // The game's own options are answered before GLUT opens the display, so
-    // --help, --version and a mistyped option need no window.
+    RunChoices run;
     CommandLine options = parseCommandLine(argc, argv);
     if (!options.error.empty()) {
         fprintf(stderr, "stampedo: %s\n\n%s", options.error.c_str(), usageText().c_str());
-        return 2;
+        run.exitStatus = 2;
+        return run;
     }
-    ScaleChoice scale;
-    if (options.has("scale") && !parseScale(options.value("scale"), scale)) {
+    if (options.has("scale") && !parseScale(options.value("scale"), run.scale)) {
         fprintf(stderr, "stampedo: --scale takes 1 to %d or auto, not \"%s\"\n\n%s", largestScale,
                 options.value("scale").c_str(), usageText().c_str());
-        return 2;
+        run.exitStatus = 2;
+        return run;
     }
     if (options.has("help")) {
         fputs(usageText().c_str(), stdout);
-        return 0;
+        run.exitStatus = 0;
+        return run;
     }
     if (options.has("version")) {
         printf("stampedo %s\n", STAMPEDO_VERSION);
-        return 0;
+        run.exitStatus = 0;
+        return run;
     }
-    int timing = -1;
     if (options.has("timing")) {
-        timing = findTiming(options.value("timing"));
-        if (timing < 0) {
+        run.timing = findTiming(options.value("timing"));
+        if (run.timing < 0) {
             fprintf(stderr, "stampedo: --timing is one of %s, not \"%s\"\n\n%s",
                     timingNames().c_str(), options.value("timing").c_str(), usageText().c_str());
-            return 2;
+            run.exitStatus = 2;
+            return run;
         }
     }
+    run.fullscreen = options.has("fullscreen");
+    return run;
+}
 
-    // Without a display freeglut would print its own line, naming the
-    // program's private path; the player reads the game's instead.
-    DisplayCheck display = checkDisplay(argc, argv);
-    if (!display.problem.empty()) {
-        fprintf(stderr, "Stampedo: %s\n", display.problem.c_str());
-        return 1;
-    }
-    rememberBetweenRuns(timing);
-    int factor = scale.automatic ? scaleForDpi(display.dpi) : scale.factor;
+// The window at the chosen scale, its identity on the X screen, its
+// handlers and the ways it pauses; fullscreen if asked for.
+void openWindow(int& argc, char** argv, const RunChoices& run, DisplayCheck& display)
+{
+    int factor = run.scale.automatic ? scaleForDpi(display.dpi) : run.scale.factor;
     int width = 800 * factor;
     int height = 600 * factor;
     Camera::instance().holdSize(width, height);
@@ -80,10 +93,15 @@ int main(int argc, char** argv)
     registerHandlers();
     watchForPause();
     followWindowManager();
-    if (options.has("fullscreen")) {
+    if (run.fullscreen) {
         startFullscreen();
     }
+}
 
+// Start-up, then the main loop, which never returns: the return is the
+// status of a start-up that failed.
+int playGame()
+{
     // A font that cannot be built is the one failure that stops the game:
     // say why, rather than leaving the player with a bare abort.
     try {
@@ -102,4 +120,25 @@ int main(int argc, char** argv)
 
     glutMainLoop();
     return 0;
+}
+}
+
+int main(int argc, char** argv)
+{
+    RunChoices run = readCommandLine(argc, argv);
+    if (run.exitStatus >= 0) {
+        return run.exitStatus;
+    }
+
+    // Without a display freeglut would print its own line, naming the
+    // program's private path; the player reads the game's instead.
+    DisplayCheck display = checkDisplay(argc, argv);
+    if (!display.problem.empty()) {
+        fprintf(stderr, "Stampedo: %s\n", display.problem.c_str());
+        return 1;
+    }
+
+    rememberBetweenRuns(run.timing);
+    openWindow(argc, argv, run, display);
+    return playGame();
 }
