@@ -15,7 +15,7 @@ void printGlutLine(const char* format, va_list args)
 {
     char text[512];
     vsnprintf(text, sizeof text, format, args);
-    fprintf(stderr, "Stampedo: %s\n", text);
+    fprintf(stderr, "stampedo: %s\n", text);
 }
 
 void glutError(const char* format, va_list args)

@@ -25,6 +25,6 @@ DisplayCheck checkDisplay(int argc, char** argv);
 // Once the window's own connection is open: the check's is no longer needed.
 void closeDisplayCheck(DisplayCheck& check);
 
-// Before glutInit: freeglut's messages go out as "Stampedo: ..." lines, and
+// Before glutInit: freeglut's messages go out as "stampedo: ..." lines, and
 // its fatal errors end the game with status 1 (as freeglut's would).
 void routeGlutMessages();

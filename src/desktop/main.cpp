@@ -107,7 +107,7 @@ int playGame()
     try {
         Game::instance().startUp();
     } catch (const std::runtime_error& error) {
-        fprintf(stderr, "Stampedo: %s\n", error.what());
+        fprintf(stderr, "stampedo: %s\n", error.what());
         return 1;
     }
 
@@ -134,7 +134,7 @@ int main(int argc, char** argv)
     // program's private path; the player reads the game's instead.
     DisplayCheck display = checkDisplay(argc, argv);
     if (!display.problem.empty()) {
-        fprintf(stderr, "Stampedo: %s\n", display.problem.c_str());
+        fprintf(stderr, "stampedo: %s\n", display.problem.c_str());
         return 1;
     }
 
