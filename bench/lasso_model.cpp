@@ -20,12 +20,12 @@
 #include "BenchWindow.h"
 #include "app/Game.h"
 #include "app/GameState.h"
-#include "input/GestureCharge.h"
 #include "input/Mouse.h"
 #include "play/Bull.h"
+#include "play/GestureCharge.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
-#include "play/Timing.h"
+#include "play/TimingSetting.h"
 
 namespace {
 

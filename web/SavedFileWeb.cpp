@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/SavedFile.h"
+#include "base/SavedFile.h"
 
 namespace {
 // Each returns a string made with malloc (the caller frees it), or null. The

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/BestScore.h"
+#include "app/BestScores.h"
 #include "app/FrameClock.h"
 #include "app/LevelBanner.h"
 #include "app/Pause.h"
@@ -15,11 +15,11 @@
 #include "gfx/Camera.h"
 #include "gfx/DrawingState.h"
 #include "gfx/SpriteSet.h"
-#include "input/GestureCharge.h"
 #include "play/Bull.h"
+#include "play/GestureCharge.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
-#include "play/Timing.h"
+#include "play/TimingSetting.h"
 #include "sound/Music.h"
 #include "text/GlyphFont.h"
 

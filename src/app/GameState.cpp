@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "app/BestScore.h"
+#include "app/BestScores.h"
 #include "app/Game.h"
 #include "app/LevelBanner.h"
-#include "play/Timing.h"
+#include "play/TimingSetting.h"
 
 int GameState = Title;
 int32_t ropedCount = 0;

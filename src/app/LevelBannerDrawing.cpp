@@ -2,7 +2,7 @@
 // the tally.
 #include <GL/gl.h>
 
-#include "app/BestScoreDrawing.h"
+#include "app/BestScoresDrawing.h"
 #include "app/GameState.h"
 #include "app/LevelBanner.h"
 #include "text/GlyphFont.h"

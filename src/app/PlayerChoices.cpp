@@ -1,13 +1,13 @@
 #include "app/PlayerChoices.h"
 
-#include "app/BestScore.h"
+#include "app/BestScores.h"
 #include "app/Game.h"
 #include "app/GameState.h"
 #include "app/Pause.h"
 #include "app/Settings.h"
 #include "play/Bull.h"
 #include "play/Stump.h"
-#include "play/Timing.h"
+#include "play/TimingSetting.h"
 #include "sound/Music.h"
 
 void rememberBetweenRuns(int timing)

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "app/SavedFile.h"
-#include "play/Timing.h"
+#include "base/SavedFile.h"
+#include "play/TimingSetting.h"
 
 Settings settings;
 

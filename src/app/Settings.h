@@ -9,7 +9,7 @@
 
 struct Settings {
     bool music = true;
-    int timing = 0;            // index into timingSettings (play/Timing)
+    int timing = 0;            // index into timingSettings (play/TimingSetting)
     bool remembering = false;  // loaded from the store, so changes are written to it
     bool complained = false;   // this run has told its one line on stderr
 

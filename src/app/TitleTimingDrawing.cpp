@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "play/Timing.h"
+#include "play/TimingSetting.h"
 #include "text/GlyphFont.h"
 #include "text/TextPrinter.h"
 

@@ -1,7 +1,7 @@
 // Fullscreen and back: F11 and Alt+Enter toggle it, --fullscreen starts so,
 // and a window manager may put the window there on its own; the camera then
 // letterboxes the field in whatever size the screen gives. The desktop's
-// side is X11 (WindowMode.cpp); the page's asks the browser
+// side is X11 (src/desktop/WindowModeX11.cpp); the page's asks the browser
 // (web/WindowModeWeb.cpp).
 #pragma once
 

@@ -2,8 +2,8 @@
 
 #include "app/GameState.h"
 #include "app/Pause.h"
-#include "input/GestureCharge.h"
 #include "play/Bull.h"
+#include "play/GestureCharge.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
 

@@ -1,6 +1,6 @@
 #include "play/LassoDetector.h"
 
-#include "play/Timing.h"
+#include "play/TimingSetting.h"
 
 LassoDetector::LassoDetector(Lassoable& owner)
     : sawLeft(false), sawRight(false), sawBelow(false), sawAbove(false), leftX(0), rightX(0),

@@ -1,5 +1,5 @@
 // Recognises the circling gesture round one object: within one window (0.2 s
-// at the standard timing, play/Timing) the pointer must be seen left of,
+// at the standard timing, play/TimingSetting) the pointer must be seen left of,
 // right of, below and above the object's centre, each time inside the band
 // through the centre. Owned by its stump or bull; fed every pointer motion
 // while Playing.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/Settings.h"
-#include "play/Timing.h"
+#include "play/TimingSetting.h"
 
 namespace {
 struct SettingsCase {

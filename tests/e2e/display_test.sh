@@ -6,7 +6,7 @@
 #   freeglut's -display option, which wins), the game prints one line of its
 #   own, nothing from freeglut, and exits with status 1;
 # - freeglut's own errors (an X option missing its value) come out the same
-#   way, as one "Stampedo:" line and status 1;
+#   way, as one "stampedo:" line and status 1;
 # - -display naming the real screen starts the game with DISPLAY unset: it
 #   shows its window and quits with status 0 on Escape, printing nothing.
 set -uo pipefail
@@ -29,11 +29,11 @@ absent=:$((4000 + $$ % 1000))
 hint="run the game from a graphical desktop"
 # name | DISPLAY (UNSET: not set) | the game's arguments | its one line
 cases=(
-    "unset|UNSET||Stampedo: cannot open a display: DISPLAY is not set; $hint"
-    "empty|||Stampedo: cannot open a display: DISPLAY is not set; $hint"
-    "absent|$absent||Stampedo: cannot open the display '$absent'; $hint"
-    "option|$screen|-display $absent|Stampedo: cannot open the display '$absent'; $hint"
-    "no name|$screen|-display|Stampedo: -display parameter must be followed by display name"
+    "unset|UNSET||stampedo: cannot open a display: DISPLAY is not set; $hint"
+    "empty|||stampedo: cannot open a display: DISPLAY is not set; $hint"
+    "absent|$absent||stampedo: cannot open the display '$absent'; $hint"
+    "option|$screen|-display $absent|stampedo: cannot open the display '$absent'; $hint"
+    "no name|$screen|-display|stampedo: -display parameter must be followed by display name"
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r name display arguments expected <<<"$row"

@@ -47,7 +47,7 @@ from scenario import START_TIMEOUT, Scenario, clock, expect_text, shows, walk_in
 
 def font_line(cause, how=""):
     """The font's failure line; {font} stands for the font's full path."""
-    return "Stampedo: the font {font}" + how + " cannot be used: " + cause + "\n"
+    return "stampedo: the font {font}" + how + " cannot be used: " + cause + "\n"
 
 
 NOT_A_FONT = "FT_New_Face failed (there is probably a problem with your font file)"

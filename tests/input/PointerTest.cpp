@@ -4,10 +4,10 @@
 
 #include "app/Game.h"
 #include "app/GameState.h"
-#include "input/GestureCharge.h"
 #include "input/InputHandlers.h"
 #include "input/Mouse.h"
 #include "play/Bull.h"
+#include "play/GestureCharge.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
 #include "support/GlWindow.h"

@@ -141,7 +141,7 @@ export -f fontProblem
 export root
 "$source/scripts/with-xvfb.sh" bash -c fontProblem >"$work/font.log"
 expected="status 1
-Stampedo: the font $root/usr/share/games/stampedo/fonts/handwriting.ttf (a link to $root$fontFile,\
+stampedo: the font $root/usr/share/games/stampedo/fonts/handwriting.ttf (a link to $root$fontFile,\
  which is missing) cannot be used: FT_New_Face failed (there is probably a problem with your font\
  file); it comes with the package $fontPackage: sudo apt install --reinstall $fontPackage"
 [[ $(cat "$work/font.log") == "$expected" ]] ||

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
-#include "play/Timing.h"
+#include "play/TimingSetting.h"
 #include "support/GameFrames.h"
 #include "support/Replay.h"
 

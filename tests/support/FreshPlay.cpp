@@ -6,8 +6,8 @@
 #include "app/LevelBanner.h"
 #include "app/Pause.h"
 #include "gfx/Backdrop.h"
-#include "input/GestureCharge.h"
 #include "play/Bull.h"
+#include "play/GestureCharge.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
 

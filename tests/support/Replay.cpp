@@ -15,7 +15,7 @@
 #include "play/Bull.h"
 #include "play/Rope.h"
 #include "play/Stump.h"
-#include "play/Timing.h"
+#include "play/TimingSetting.h"
 #include "support/FreshPlay.h"
 #include "support/GameFrames.h"
 

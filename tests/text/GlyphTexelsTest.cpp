@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "BitmapFixtures.h"
-#include "play/Timing.h"
+#include "play/TimingSetting.h"
 #include "text/GlyphInk.h"
 #include "text/GlyphTexels.h"
 

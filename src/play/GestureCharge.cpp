@@ -1,4 +1,4 @@
-#include "input/GestureCharge.h"
+#include "play/GestureCharge.h"
 
 #include <algorithm>
 

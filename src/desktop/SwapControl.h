@@ -1,6 +1,6 @@
 // Frames follow one another as fast as the loop turns, never waiting for the
 // display's refresh. Pointer events do not pay for that: each is charged the
-// time that really passed since the last one that paid (input/GestureCharge),
+// time that really passed since the last one that paid (play/GestureCharge),
 // so the gesture window means the same at any frame rate.
 #pragma once
 

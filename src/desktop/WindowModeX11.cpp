@@ -1,11 +1,12 @@
+// Fullscreen on the X display: the desktop's side of app/WindowMode.h,
+// through the window manager's EWMH state when there is one.
 #include "app/WindowMode.h"
 
 #include <GL/freeglut.h>
-#include <GL/glx.h>
 #include <X11/Xatom.h>
-#include <X11/Xutil.h>
 #include <unistd.h>
 
+#include "desktop/XWindow.h"
 #include "gfx/Camera.h"
 
 namespace {
@@ -15,15 +16,6 @@ bool asked = false;
 bool sizeFreed = false;  // the fixed-size hints are lifted
 int placeX = 100;        // where the window goes back to (without a window manager)
 int placeY = 100;
-
-struct XWindow {
-    Display* display = glXGetCurrentDisplay();
-    Window window = glXGetCurrentDrawable();
-    bool valid() const
-    {
-        return display != nullptr && window != 0;
-    }
-};
 
 bool listsAtom(Display* display, Window window, const char* property, Atom wanted)
 {
@@ -103,22 +95,12 @@ void requestFullscreenState(const XWindow& x, long action)
 // offers no resize handles; fullscreen lifts that for as long as it lasts.
 void setSizeFixed(const XWindow& x, bool fixed)
 {
-    XSizeHints* hints = XAllocSizeHints();
-    if (hints == nullptr) {
-        return;
-    }
-    long supplied = 0;
-    XGetWMNormalHints(x.display, x.window, hints, &supplied);
     if (fixed) {
         const Camera& camera = Camera::instance();
-        hints->flags |= PMinSize | PMaxSize;
-        hints->min_width = hints->max_width = camera.heldWidth;
-        hints->min_height = hints->max_height = camera.heldHeight;
+        fixWindowSize(x, camera.heldWidth, camera.heldHeight);
     } else {
-        hints->flags &= ~(PMinSize | PMaxSize);
+        freeWindowSize(x);
     }
-    XSetWMNormalHints(x.display, x.window, hints);
-    XFree(hints);
     XFlush(x.display);
     sizeFreed = !fixed;
 }
@@ -156,7 +138,7 @@ void leave(const XWindow& x)
 
 void onWindowMoved(int, int)
 {
-    XWindow x;
+    XWindow x = currentXWindow();
     if (x.valid() && !sizeFreed && managerDoesFullscreen(x) && stateIsFullscreen(x)) {
         setSizeFixed(x, false);  // the window manager then gives it the screen
     }
@@ -170,7 +152,7 @@ void followWindowManager()
 
 void toggleFullscreen()
 {
-    XWindow x;
+    XWindow x = currentXWindow();
     if (!x.valid()) {
         return;
     }
@@ -184,7 +166,7 @@ void toggleFullscreen()
 
 void startFullscreen()
 {
-    XWindow x;
+    XWindow x = currentXWindow();
     if (!x.valid()) {
         return;
     }
@@ -205,7 +187,7 @@ void startFullscreen()
 
 bool windowFillsScreen(int width, int height)
 {
-    XWindow x;
+    XWindow x = currentXWindow();
     if (!x.valid()) {
         return asked;
     }

@@ -14,8 +14,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/BestScore.h"
-#include "app/SavedFile.h"
+#include "app/BestScores.h"
+#include "base/SavedFile.h"
 
 namespace {
 std::string readFile(const std::string& path)

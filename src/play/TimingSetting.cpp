@@ -1,4 +1,4 @@
-#include "play/Timing.h"
+#include "play/TimingSetting.h"
 
 const TimingSetting timingSettings[] = {
     {"standard", 0.2f},

@@ -1,8 +1,10 @@
-#include "app/SwapControl.h"
+#include "desktop/SwapControl.h"
 
 #include <GL/glx.h>
 
 #include <cstring>
+
+#include "desktop/XWindow.h"
 
 namespace {
 bool listsExtension(const char* extensions, const char* name)
@@ -24,19 +26,18 @@ bool listsExtension(const char* extensions, const char* name)
 
 void disableSwapWait()
 {
-    Display* display = glXGetCurrentDisplay();
-    GLXDrawable drawable = glXGetCurrentDrawable();
-    if (display == nullptr || drawable == 0) {
+    XWindow x = currentXWindow();
+    if (!x.valid()) {
         return;
     }
-    const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
+    const char* extensions = glXQueryExtensionsString(x.display, DefaultScreen(x.display));
     // The SGI variant is never used: it rejects an interval of 0.
     if (listsExtension(extensions, "GLX_EXT_swap_control")) {
         typedef void (*SwapIntervalExt)(Display*, GLXDrawable, int);
         auto setInterval = reinterpret_cast<SwapIntervalExt>(
             glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalEXT")));
         if (setInterval != nullptr) {
-            setInterval(display, drawable, 0);
+            setInterval(x.display, x.window, 0);
         }
     } else if (listsExtension(extensions, "GLX_MESA_swap_control")) {
         typedef int (*SwapIntervalMesa)(unsigned int);

@@ -1,4 +1,4 @@
-#include "app/SavedFile.h"
+#include "base/SavedFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,5 @@
-#include "app/WindowIdentity.h"
+#include "desktop/WindowIdentity.h"
 
-#include <GL/glx.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <unistd.h>
@@ -8,7 +7,8 @@
 #include <climits>
 #include <vector>
 
-#include "app/WindowIconFiles.h"
+#include "desktop/WindowIconFiles.h"
+#include "desktop/XWindow.h"
 #include "gfx/PngDecoder.h"
 
 namespace {
@@ -62,40 +62,29 @@ void setOwner(Display* display, Window window)
 
 void setWindowIdentity(int width, int height)
 {
-    Display* display = glXGetCurrentDisplay();
-    Window window = glXGetCurrentDrawable();
-    if (display == nullptr || window == 0) {
+    XWindow x = currentXWindow();
+    if (!x.valid()) {
         return;
     }
 
     char instanceName[] = "stampedo";
     char className[] = "Stampedo";  // the desktop entry's StartupWMClass
     XClassHint classHint = {instanceName, className};
-    XSetClassHint(display, window, &classHint);
+    XSetClassHint(x.display, x.window, &classHint);
 
-    // The game draws for one size only; a window manager that knows it offers
-    // no maximise and no resize handles. GLUT's own hints are kept.
-    XSizeHints* hints = XAllocSizeHints();
-    if (hints != nullptr) {
-        long supplied = 0;
-        XGetWMNormalHints(display, window, hints, &supplied);
-        hints->flags |= PMinSize | PMaxSize;
-        hints->min_width = hints->max_width = width;
-        hints->min_height = hints->max_height = height;
-        XSetWMNormalHints(display, window, hints);
-        XFree(hints);
-    }
+    fixWindowSize(x, width, height);  // no maximise, no resize handles
 
-    setOwner(display, window);
+    setOwner(x.display, x.window);
     std::vector<unsigned long> icon = iconCardinals();
     if (!icon.empty()) {
-        setCardinals(display, window, "_NET_WM_ICON", icon.data(), static_cast<int>(icon.size()));
+        setCardinals(x.display, x.window, "_NET_WM_ICON", icon.data(),
+                     static_cast<int>(icon.size()));
     }
 
     // GLUT has mapped the window already, and a window manager reads the
     // class only when a window leaves the withdrawn state: withdraw it and
     // map it again, now that everything above is in place.
-    XWithdrawWindow(display, window, DefaultScreen(display));
-    XMapWindow(display, window);
-    XFlush(display);
+    XWithdrawWindow(x.display, x.window, DefaultScreen(x.display));
+    XMapWindow(x.display, x.window);
+    XFlush(x.display);
 }

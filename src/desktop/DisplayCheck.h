@@ -7,15 +7,24 @@
 
 #include <string>
 
+struct _XDisplay;
+
 struct DisplayCheck {
     std::string problem;  // why the display cannot be opened, for the player; "" when it can
     double dpi = 0;       // the desktop's Xft.dpi; 0 when it sets none
+    // The check's own connection, open until the window's is: an X server
+    // whose last client leaves resets itself (or ends, started with
+    // -terminate), and freeglut's connection would then find no display.
+    _XDisplay* connection = nullptr;
 };
 
 // The display that freeglut will open: named by a "-display NAME" among argv,
 // else by $DISPLAY.
 DisplayCheck checkDisplay(int argc, char** argv);
 
-// Before glutInit: freeglut's messages go out as "Stampedo: ..." lines, and
+// Once the window's own connection is open: the check's is no longer needed.
+void closeDisplayCheck(DisplayCheck& check);
+
+// Before glutInit: freeglut's messages go out as "stampedo: ..." lines, and
 // its fatal errors end the game with status 1 (as freeglut's would).
 void routeGlutMessages();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "input/GestureCharge.h"
+#include "play/GestureCharge.h"
 
 namespace {
 // A frame of that many seconds, or (frame < 0) a pointer event.

@@ -1,7 +1,7 @@
 # Writes OUTPUT, a C++ source that defines windowIconFiles: the bytes of each
 # file in FILES (a |-separated list), in order.
 set(source "// Made by EmbedFiles.cmake from the icon pictures; not edited by hand.\n")
-string(APPEND source "#include \"app/WindowIconFiles.h\"\n\nnamespace {\n")
+string(APPEND source "#include \"desktop/WindowIconFiles.h\"\n\nnamespace {\n")
 string(REPLACE "|" ";" files "${FILES}")
 set(index 0)
 foreach(file ${files})

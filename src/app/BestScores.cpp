@@ -1,9 +1,9 @@
-#include "app/BestScore.h"
+#include "app/BestScores.h"
 
 #include <cstdio>
 #include <sstream>
 
-#include "app/SavedFile.h"
+#include "base/SavedFile.h"
 
 const char* const bestScoresFormat = "stampedo best scores 1";
 

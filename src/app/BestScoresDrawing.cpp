@@ -1,11 +1,11 @@
-#include "app/BestScoreDrawing.h"
+#include "app/BestScoresDrawing.h"
 
 #include <GL/gl.h>
 
 #include <cstdio>
 
-#include "app/BestScore.h"
-#include "play/Timing.h"
+#include "app/BestScores.h"
+#include "play/TimingSetting.h"
 #include "text/GlyphFont.h"
 #include "text/TextPrinter.h"
 

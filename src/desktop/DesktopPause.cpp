@@ -1,17 +1,16 @@
-#include "app/DesktopPause.h"
+#include "desktop/DesktopPause.h"
 
 #include <GL/freeglut.h>
-#include <GL/glx.h>
 #include <X11/keysym.h>
 
 #include "app/PlayerChoices.h"
+#include "desktop/XWindow.h"
 
 namespace {
 // How often the Pause key is looked at: quick enough for a key press.
 const unsigned int pollMs = 30;
 
-Display* display = nullptr;
-Window window = 0;
+XWindow watched;
 KeyCode pauseKey = 0;
 bool wasDown = false;
 
@@ -28,8 +27,8 @@ bool windowHasFocus()
 {
     Window focus;
     int revert;
-    XGetInputFocus(display, &focus, &revert);
-    if (focus == window) {
+    XGetInputFocus(watched.display, &focus, &revert);
+    if (focus == watched.window) {
         return true;
     }
     if (focus != PointerRoot) {
@@ -38,14 +37,15 @@ bool windowHasFocus()
     Window root, child;
     int rootX, rootY, x, y;
     unsigned int mask;
-    return XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &mask) && x >= 0
-           && y >= 0 && x < glutGet(GLUT_WINDOW_WIDTH) && y < glutGet(GLUT_WINDOW_HEIGHT);
+    return XQueryPointer(watched.display, watched.window, &root, &child, &rootX, &rootY, &x, &y,
+                         &mask)
+           && x >= 0 && y >= 0 && x < glutGet(GLUT_WINDOW_WIDTH) && y < glutGet(GLUT_WINDOW_HEIGHT);
 }
 
 void pollPauseKey(int)
 {
     char keys[32];
-    XQueryKeymap(display, keys);
+    XQueryKeymap(watched.display, keys);
     bool down = (keys[pauseKey / 8] >> (pauseKey % 8)) & 1;
     if (down && !wasDown && windowHasFocus()) {
         togglePause();
@@ -58,10 +58,9 @@ void pollPauseKey(int)
 void watchForPause()
 {
     glutWindowStatusFunc(onWindowStatus);
-    display = glXGetCurrentDisplay();
-    window = glXGetCurrentDrawable();
-    if (display && window) {
-        pauseKey = XKeysymToKeycode(display, XK_Pause);
+    watched = currentXWindow();
+    if (watched.valid()) {
+        pauseKey = XKeysymToKeycode(watched.display, XK_Pause);
     }
     if (pauseKey != 0) {
         glutTimerFunc(pollMs, pollPauseKey, 0);

@@ -1,4 +1,4 @@
-#include "app/DisplayCheck.h"
+#include "desktop/DisplayCheck.h"
 
 #include <GL/freeglut.h>
 #include <X11/Xlib.h>
@@ -15,7 +15,7 @@ void printGlutLine(const char* format, va_list args)
 {
     char text[512];
     vsnprintf(text, sizeof text, format, args);
-    fprintf(stderr, "Stampedo: %s\n", text);
+    fprintf(stderr, "stampedo: %s\n", text);
 }
 
 void glutError(const char* format, va_list args)
@@ -52,8 +52,16 @@ DisplayCheck checkDisplay(int argc, char** argv)
     }
     // The resources came with the connection: reading them asks the server nothing.
     check.dpi = dpiFromResources(XResourceManagerString(display));
-    XCloseDisplay(display);
+    check.connection = display;
     return check;
+}
+
+void closeDisplayCheck(DisplayCheck& check)
+{
+    if (check.connection != nullptr) {
+        XCloseDisplay(check.connection);
+        check.connection = nullptr;
+    }
 }
 
 void routeGlutMessages()
