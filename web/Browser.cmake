@@ -1,8 +1,8 @@
 # The browser platform: the same sources compiled by Emscripten, linking zlib,
 # libpng and FreeType built for the browser and drawing through the GL 1.x
 # compatibility layer in web/gl, which the browser's GL emulation lacks. The
-# page itself is web/CMakeLists.txt; src/sound picks the Web Audio music and
-# src/app leaves out the desktop window's X parts.
+# page itself is web/CMakeLists.txt; src/sound picks the Web Audio music, and
+# src/desktop, the desktop window's X parts and entry point, is left out.
 if(NOT EXISTS "${STAMPEDO_WEB_PREFIX}/lib/libfreetype.a")
   message(FATAL_ERROR "Build the browser's libraries first: web/build.sh does it all")
 endif()
