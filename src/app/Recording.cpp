@@ -79,6 +79,18 @@ bool readNumber(const std::string& word, Range range, int64_t& value)
     return range.low <= value && value <= range.high;
 }
 
+// A word of the file as a message quotes it: on one line, and short.
+std::string shown(const std::string& word)
+{
+    std::string text = word.substr(0, 20);
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < ' ' || c == 127) {
+            c = '?';
+        }
+    }
+    return "\"" + text + (word.size() > 20 ? "...\"" : "\"");
+}
+
 std::string rangeText(Range range)
 {
     return std::to_string(range.low) + " to " + std::to_string(range.high);
@@ -120,7 +132,11 @@ std::string parseHeader(const std::string& line, RecordingHeader& header)
     if (found.size() < 2 || !readField(found[1], "format", value).empty()) {
         return "not a recording of this game's";
     }
-    if (value != std::to_string(recordingFormat)) {
+    int64_t format = 0;
+    if (!readNumber(value, {0, 999999}, format)) {
+        return "not a recording of this game's";
+    }
+    if (format != recordingFormat) {
         return "a recording in format " + value + "; this game plays format "
                + std::to_string(recordingFormat);
     }
@@ -138,26 +154,26 @@ std::string parseHeader(const std::string& line, RecordingHeader& header)
     header.platform = values[0];
     header.version = values[1];
     if (header.platform != desktopPlatform && header.platform != pagePlatform) {
-        return "recorded on \"" + header.platform + "\", neither desktop nor page";
+        return "recorded on " + shown(header.platform) + ", neither desktop nor page";
     }
     if (header.version.empty()) {
         return "the first line names no version";
     }
     int64_t seed = 0;
     if (!readNumber(values[2], {0, std::numeric_limits<uint32_t>::max()}, seed)) {
-        return "the seed is 0 to 4294967295, not \"" + values[2] + "\"";
+        return "the seed is 0 to 4294967295, not " + shown(values[2]);
     }
     header.seed = static_cast<uint32_t>(seed);
     header.timing = findTiming(values[3]);
     if (header.timing < 0) {
-        return "the timing is one of " + timingNames() + ", not \"" + values[3] + "\"";
+        return "the timing is one of " + timingNames() + ", not " + shown(values[3]);
     }
     if (values[4] != "on" && values[4] != "off") {
-        return "music is on or off, not \"" + values[4] + "\"";
+        return "music is on or off, not " + shown(values[4]);
     }
     header.music = values[4] == "on";
     if (!readSize(values[5], header.width, header.height)) {
-        return "the size is WIDTHxHEIGHT, each " + rangeText(side) + ", not \"" + values[5] + "\"";
+        return "the size is WIDTHxHEIGHT, each " + rangeText(side) + ", not " + shown(values[5]);
     }
     return "";
 }
@@ -197,7 +213,7 @@ std::string parseRecord(const std::string& line, Record& record)
         int64_t numbers[3] = {0, 0, 0};
         for (int i = 0; i < shape.count; ++i) {
             if (!readNumber(found[i + 1], shape.ranges[i], numbers[i])) {
-                return "\"" + found[i + 1] + "\" is not " + rangeText(shape.ranges[i]);
+                return shown(found[i + 1]) + " is not " + rangeText(shape.ranges[i]);
             }
         }
         record.kind = shape.kind;
@@ -206,7 +222,7 @@ std::string parseRecord(const std::string& line, Record& record)
         record.c = static_cast<int32_t>(numbers[2]);
         return "";
     }
-    return "no record is called \"" + found[0].substr(0, 20) + "\"";
+    return "no record is called " + shown(found[0]);
 }
 
 RecordingCheck checkRecording(const std::string& text, const char* platform)

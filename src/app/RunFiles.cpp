@@ -12,6 +12,13 @@ std::string reason(const std::string& what)
 {
     return what + ": " + strerror(errno);
 }
+
+std::string tooLarge(size_t maxSize)
+{
+    return "larger than "
+           + (maxSize % (1u << 20) == 0 ? std::to_string(maxSize >> 20) + " MiB"
+                                        : std::to_string(maxSize) + " bytes");
+}
 }
 
 std::string RunOutput::open(const std::string& name, bool partUntilDone)
@@ -123,7 +130,7 @@ std::string readRunInput(const std::string& name, size_t maxSize, std::string& t
     } else if (!S_ISREG(status.st_mode)) {
         problem = "not a regular file";
     } else if (static_cast<unsigned long long>(status.st_size) > maxSize) {
-        problem = "larger than " + std::to_string(maxSize >> 20) + " MiB";
+        problem = tooLarge(maxSize);
     }
     char buffer[65536];
     while (problem.empty()) {
@@ -136,7 +143,7 @@ std::string readRunInput(const std::string& name, size_t maxSize, std::string& t
         } else if (got == 0) {
             break;
         } else if (text.size() + static_cast<size_t>(got) > maxSize) {
-            problem = "larger than " + std::to_string(maxSize >> 20) + " MiB";
+            problem = tooLarge(maxSize);
         } else {
             text.append(buffer, static_cast<size_t>(got));
         }
