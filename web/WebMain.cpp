@@ -11,7 +11,8 @@
 // the page asks with Module properties set before the game starts:
 // Module.trace and Module.recording (an array or a function) take the lines,
 // Module.replay holds a recording made in a page, and Module.replayFast
-// plays it a frame each browser frame rather than at its recorded pace.
+// plays it several frames to each of the browser's rather than at its
+// recorded pace.
 #include <GL/glut.h>
 #include <emscripten.h>
 
@@ -37,19 +38,25 @@ namespace {
 int pointerX = 0;  // the pointer's last place, in drawing-buffer pixels
 int pointerY = 0;
 
+// A fast replay plays this many of its frames in each of the browser's.
+const int fastFrames = 8;
+
 // One frame, unless the program has ended (page.js marks the page so): then
-// the loop stops and the last frame stays on the canvas.
+// the loop stops and the last frame stays on the canvas. A replay's frame
+// waits for its time to come.
 void frame()
 {
-    if (EM_ASM_INT({ return Module.ended ? 1 : 0; }) != 0) {
-        emscripten_cancel_main_loop();
-        return;
+    for (int i = 0; i < (replayer.fast ? fastFrames : 1); ++i) {
+        if (EM_ASM_INT({ return Module.ended ? 1 : 0; }) != 0) {
+            emscripten_cancel_main_loop();
+            return;
+        }
+        if (replayer.waitBeforeFrame() > 0) {
+            return;
+        }
+        onDisplay();
+        EM_ASM({ Module.frameDrawn(); });
     }
-    if (replayer.waitBeforeFrame() > 0) {
-        return;
-    }
-    onDisplay();
-    EM_ASM({ Module.frameDrawn(); });
 }
 }
 
