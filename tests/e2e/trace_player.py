@@ -46,7 +46,9 @@ class TracePlayer:
         xdotool("click", button)
 
     def key(self, name):
-        xdotool("key", "--window", self.game.window, name)
+        # The game may end on the key press, before xdotool sends the release
+        # to its window: what the key did shows in the trace or the exit.
+        subprocess.run(["xdotool", "key", "--window", self.game.window, name], capture_output=True)
 
     def pointer_at(self, sx, sy):
         """Moves the pointer to the screen point; the world point the game read."""
