@@ -5,10 +5,10 @@
 Recorder recorder;
 
 namespace {
-void tellStop(const std::string& problem)
+void tell(const std::string& problem, const std::string& outcome)
 {
     if (!problem.empty()) {
-        fprintf(stderr, "stampedo: the recording stops here: %s\n", problem.c_str());
+        fprintf(stderr, "stampedo: %s; %s\n", problem.c_str(), outcome.c_str());
     }
 }
 }
@@ -47,13 +47,14 @@ void Recorder::size(int newWidth, int newHeight)
 
 void Recorder::frameDone()
 {
-    tellStop(output.flush());
+    tell(output.flush(), "the recording stops there");
 }
 
 void Recorder::finish()
 {
     if (begun) {
-        tellStop(output.finish());
+        std::string name = output.name();
+        tell(output.finish(), "the recording is left in " + name + ".part");
     } else {
         output.discard();
     }

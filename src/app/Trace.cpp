@@ -23,6 +23,6 @@ void Trace::frameDone()
     output.write(traceLine(game.currentTimeMs, game.frameTime, mouse.worldX, mouse.worldY));
     std::string problem = output.flush();
     if (!problem.empty()) {
-        fprintf(stderr, "stampedo: the trace stops here: %s\n", problem.c_str());
+        fprintf(stderr, "stampedo: %s; the trace stops there\n", problem.c_str());
     }
 }
