@@ -20,7 +20,8 @@ SHOWN = 40  # lines of a diff shown at most
 def main():
     if len(sys.argv) != 5:
         sys.exit(__doc__)
-    binary, data, corpus, name = sys.argv[1:]
+    binary, data, corpus = map(os.path.abspath, sys.argv[1:4])
+    name = sys.argv[4]
     kept = os.path.join(corpus, name + ".trace")
     with tempfile.TemporaryDirectory(prefix="stampedo-replay-") as home:
         env = game_environment()
