@@ -3,6 +3,7 @@
 #include <GL/glut.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "app/PlayerChoices.h"
 #include "app/Settings.h"
