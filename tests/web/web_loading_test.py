@@ -5,20 +5,17 @@ whose download stalls, one cut short and one of another build (same size,
 other bytes); a retry after the server mends loads the game. Also the
 page's small parts: the noscript line, the favicon, focus on the button, and
 F5 and Ctrl+R left to the browser."""
-import functools
-import http.server
 import json
 import os
-import threading
 import time
 
-from chromium import Browser, _Quiet
+from chromium import Browser, QuietSite, Site
 from page_player import CAPTURE_SCRIPT
 from scenario import START_TIMEOUT, Scenario
 from web_scenario import PANEL
 
 
-class Mending(_Quiet):
+class Mending(QuietSite):
     """Serves the site, with the data file spoilt as `fault` says: None
     (whole), "missing" (404), "stall" (half of it, then nothing), "short"
     (the first half only), "other" (one byte changed), "slow" (whole, in
@@ -58,19 +55,10 @@ class Mending(_Quiet):
         self.wfile.write(data)
 
 
-class FaultySite:
+class FaultySite(Site):
     def __init__(self, folder):
-        handler = type("Handler", (Mending,), {})
-        self.handler = handler
-        self.server = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(handler, directory=folder))
-        self.server.daemon_threads = True
-        self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-
-    def close(self):
-        self.server.shutdown()
-        self.server.server_close()
+        self.handler = type("Handler", (Mending,), {})
+        Site.__init__(self, folder, self.handler)
 
 
 def wait_panel(browser, what, timeout):
