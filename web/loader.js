@@ -335,10 +335,14 @@
       }
     } catch (e) {}
     data = null;
+    // A worker already here is asked whether the site has a new one (the
+    // browser asks too, but not at once); asked while it installs, Chromium
+    // holds the question for a minute.
     handed.catch(function() {}).then(function() {
-      return workers.register('sw.js');
+      return workers.getRegistration();
     }).then(function(registration) {
-      return registration.update();
+      if (!registration) return workers.register('sw.js');
+      if (!registration.installing && !registration.waiting) return registration.update();
     }).catch(function() {});
   }
 

@@ -10,7 +10,9 @@ import functools
 import http.server
 import os
 import re
+import socket
 import sys
+import threading
 import urllib.parse
 
 TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
@@ -123,13 +125,42 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(body)
 
 
+class SiteServer(http.server.ThreadingHTTPServer):
+    """Keeps its open connections, so that closing it ends them too (a
+    browser keeps its connections open between requests)."""
+    daemon_threads = True
+
+    def __init__(self, *args):
+        super().__init__(*args)
+        self.connections = set()
+        self.lock = threading.Lock()
+
+    def process_request(self, request, client_address):
+        with self.lock:
+            self.connections.add(request)
+        super().process_request(request, client_address)
+
+    def shutdown_request(self, request):
+        with self.lock:
+            self.connections.discard(request)
+        super().shutdown_request(request)
+
+    def close(self):
+        """Stops serving and ends every connection."""
+        self.shutdown()
+        self.server_close()
+        with self.lock:
+            for connection in self.connections:
+                try:
+                    connection.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+
+
 def serve(site, port=0, handler=SiteHandler):
     """A server for the site on 127.0.0.1 (port 0: any free one), not yet
     started: call serve_forever."""
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port),
-                                             functools.partial(handler, directory=os.path.abspath(site)))
-    server.daemon_threads = True
-    return server
+    return SiteServer(("127.0.0.1", port), functools.partial(handler, directory=os.path.abspath(site)))
 
 
 def main():

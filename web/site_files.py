@@ -53,12 +53,12 @@ def compress(path):
     """gzip (and brotli) copies beside the file, where they are worth it."""
     with open(path, "rb") as f:
         data = f.read()
-    packed = [(".gz", gzip.compress(data, 9, mtime=0))]
+    packed = gzip.compress(data, 9, mtime=0)
+    if len(packed) > WORTH_COMPRESSING * len(data):
+        return
+    write(path + ".gz", packed)
     if brotli is not None:
-        packed.append((".br", brotli.compress(data, quality=11)))
-    for suffix, smaller in packed:
-        if len(smaller) <= WORTH_COMPRESSING * len(data):
-            write(path + suffix, smaller)
+        write(path + ".br", brotli.compress(data, quality=11))
 
 
 def make_site(game, web, site):

@@ -36,8 +36,7 @@ class ServeTest(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.server.shutdown()
-        cls.server.server_close()
+        cls.server.close()
 
     def get(self, path, **headers):
         connection = http.client.HTTPConnection("127.0.0.1", self.server.server_address[1], timeout=10)
