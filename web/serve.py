@@ -145,6 +145,11 @@ class SiteServer(http.server.ThreadingHTTPServer):
             self.connections.discard(request)
         super().shutdown_request(request)
 
+    def handle_error(self, request, client_address):
+        # A browser drops the connections it no longer needs: no news.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
     def close(self):
         """Stops serving and ends every connection."""
         self.shutdown()

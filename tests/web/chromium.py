@@ -74,10 +74,15 @@ class Browser:
         self.call("Page.enable")
         self.call("Runtime.enable")
 
-    def send(self, method, **params):
-        """Sends a command without waiting for its answer; returns its id."""
+    def send(self, method, session=None, **params):
+        """Sends a command without waiting for its answer; returns its id.
+        A session (from Target.attachedToTarget) sends it to that target,
+        such as a frame of its own."""
         self.next_id += 1
-        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        message = {"id": self.next_id, "method": method, "params": params}
+        if session:
+            message["sessionId"] = session
+        self.socket.send(json.dumps(message))
         return self.next_id
 
     def answer(self, wanted):
@@ -90,8 +95,8 @@ class Browser:
                     raise RuntimeError("%s" % message["error"])
                 return message.get("result", {})
 
-    def call(self, method, **params):
-        return self.answer(self.send(method, **params))
+    def call(self, method, session=None, **params):
+        return self.answer(self.send(method, session, **params))
 
     def burst(self, commands):
         """Sends (method, params) commands back to back, then collects their
