@@ -285,10 +285,20 @@
     document.body.appendChild(script);
   }
 
+  // The sound output, opened while the files download rather than in the
+  // game's start-up (web/audio.js takes it).
+  function openAudio() {
+    var AudioContextClass = window.AudioContext || window.webkitAudioContext;
+    try {
+      if (AudioContextClass) Module['audioContext'] = new AudioContextClass();
+    } catch (e) {}
+  }
+
   function load() {
     setProgress(0, 'Loading…');
     moved(0);
     var script = scriptElement();
+    setTimeout(openAudio, 0);
     Promise.all([loadData(), loadProgram()]).then(function(results) {
       clearTimeout(watchdog);
       startGame(results[0], results[1], script);
