@@ -69,12 +69,23 @@ def first_visit(site_dir, compressed):
 
 def lighthouse(program, url, desktop):
     flags = [f for f in FLAGS if not f.startswith(("--remote-debugging", "--window-size"))]
+    # The five measures the score is made of, and no other audit: the others
+    # time out on a busy machine and weigh nothing in the score.
     command = [program, url, "--output=json", "--output-path=stdout", "--quiet",
-               "--only-categories=performance", "--chrome-flags=" + " ".join(flags)]
+               "--only-categories=performance", "--chrome-flags=" + " ".join(flags),
+               "--only-audits=first-contentful-paint,speed-index,largest-contentful-paint,"
+               "total-blocking-time,cumulative-layout-shift"]
     if desktop:
         command.append("--preset=desktop")
-    report = json.loads(subprocess.run(command, check=True, capture_output=True, text=True,
-                                       env=dict(os.environ, CHROME_PATH=CHROMIUM)).stdout)
+    # On a busy machine a run now and then loses Chromium: once more then.
+    for attempt in (1, 2):
+        run = subprocess.run(command, capture_output=True, text=True,
+                             env=dict(os.environ, CHROME_PATH=CHROMIUM))
+        if run.returncode == 0 or attempt == 2:
+            break
+    if run.returncode != 0:
+        raise RuntimeError("Lighthouse failed: %s" % run.stderr.strip().splitlines()[-1:])
+    report = json.loads(run.stdout)
     audits = report["audits"]
     return (report["categories"]["performance"]["score"], audits["cumulative-layout-shift"]["numericValue"],
             audits["total-blocking-time"]["numericValue"], audits["largest-contentful-paint"]["numericValue"])
@@ -102,8 +113,8 @@ def main():
         for desktop in (False, True):
             runs = [lighthouse(sys.argv[2], site.url, desktop) for _ in range(rounds)]
             medians = [statistics.median(run[i] for run in runs) for i in range(4)]
-            print("| %s | %.2f | %.3f | %.0f | %.0f |" % (("desktop" if desktop else "mobile",) + tuple(medians)),
-                  flush=True)
+            print("| %s | %.2f | %.3f | %.0f | %.0f |"
+                  % (("desktop" if desktop else "mobile",) + tuple(medians)), flush=True)
     finally:
         site.close()
 

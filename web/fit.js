@@ -41,8 +41,8 @@
     var frame = full ? 0 : 6;
     var corner = full ? 0 : 32;
     var margin = full ? 0 : Math.round(Math.max(4, Math.min(16, Math.min(viewWidth, viewHeight) * 0.02)));
-    var width = Math.min(viewWidth - 2 * (margin + frame), (viewHeight - 2 * (margin + frame)) * 4 / 3,
-                         Math.max(viewWidth - 2 * (corner + frame), (viewHeight - 2 * (corner + frame)) * 4 / 3));
+    var clear = Math.max(viewWidth - 2 * (corner + frame), (viewHeight - 2 * (corner + frame)) * 4 / 3);
+    var width = Math.min(viewWidth - 2 * (margin + frame), (viewHeight - 2 * (margin + frame)) * 4 / 3, clear);
     width = Math.max(4, Math.floor(width / 4) * 4);
     var height = width * 3 / 4;
     var top = Math.floor((viewHeight - height) / 2 - frame);

@@ -218,9 +218,8 @@
     var what = 'the game\'s program (index.wasm)';
     return download('index.wasm', what).then(function(response) {
       var branches = response.body.tee();
-      var compiling = WebAssembly.compileStreaming
-        ? WebAssembly.compileStreaming(new Response(branches[0], {headers: {'Content-Type': 'application/wasm'}}))
-        : null;
+      var streamed = new Response(branches[0], {headers: {'Content-Type': 'application/wasm'}});
+      var compiling = WebAssembly.compileStreaming ? WebAssembly.compileStreaming(streamed) : null;
       return readChecked(branches[1], 'index.wasm', what, moved).then(function(bytes) {
         return compiling ? compiling.catch(function() { return WebAssembly.compile(bytes); })
                          : WebAssembly.compile(bytes);
@@ -304,7 +303,8 @@
       startGame(results[0], results[1], script);
     }, function(error) {
       downloads.forEach(function(controller) { controller.abort(); });
-      if (!failed) fail(error instanceof Problem ? error.message : 'The game could not start: ' + error + '.');
+      if (failed) return;
+      fail(error instanceof Problem ? error.message : 'The game could not start: ' + error + '.');
     });
   }
 
@@ -335,19 +335,21 @@
         document.getElementById('update').hidden = false;
       }
     });
+    var checked = data;
     var handed = Promise.resolve();
+    data = null;
     try {
-      if (data && window.caches) {
-        var copy = new Response(data, {headers: {'Content-Type': 'application/octet-stream'}});
+      if (checked && window.caches) {
         handed = caches.open('stampedo-' + stamp.build).then(function(cache) {
-          return cache.put(versioned('index.data'), copy);
+          return cache.match(versioned('index.data')).then(function(held) {
+            return held || cache.put(versioned('index.data'), new Response(checked, {
+              headers: {'Content-Type': 'application/octet-stream'}}));
+          });
         });
       }
     } catch (e) {}
-    data = null;
     // A worker already here is asked whether the site has a new one (the
-    // browser asks too, but not at once); asked while it installs, Chromium
-    // holds the question for a minute.
+    // browser asks too, but only a while after the page has loaded).
     handed.catch(function() {}).then(function() {
       return workers.getRegistration();
     }).then(function(registration) {

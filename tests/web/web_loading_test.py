@@ -168,7 +168,13 @@ def play(sc):
 
         browser = failure(sc, site, None, "WebGL",
                           "HTMLCanvasElement.prototype.getContext = () => null;")
-        browser.close()
+        try:
+            kept = browser.evaluate("Promise.all([navigator.serviceWorker.getRegistration(), caches.keys()])"
+                                    ".then(([r, k]) => JSON.stringify([!!r, k]))", await_promise=True)
+            sc.expect(kept == "[false,[]]", "a page that cannot run installs no worker and keeps nothing: %s"
+                      % kept)
+        finally:
+            browser.close()
         failure(sc, site, "stall", "stalled").close()
         failure(sc, site, "short", "incomplete").close()
 
