@@ -5,15 +5,18 @@ score, layout shift and total blocking time on a phone and a desktop, the
 median of a few runs each. Lighthouse is not in Debian: install it from npm
 into a folder of its own (`npm install --prefix /tmp/lh lighthouse`) and
 name its program. Lighthouse runs Debian's Chromium, headless, with the
-flags the tests use, against the site on the loopback interface.
+flags the tests use, against the site on the loopback interface. Given
+two sites (before and after a change), they take turns.
 
-usage: bench/web_start.py SITE_DIR [LIGHTHOUSE_PROGRAM [rounds]]"""
+usage: bench/web_start.py SITE_DIR... [--lighthouse PROGRAM] [--rounds N]"""
+import argparse
 import collections
 import json
 import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path[:0] = [os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"),
@@ -69,54 +72,68 @@ def first_visit(site_dir, compressed):
 
 def lighthouse(program, url, desktop):
     flags = [f for f in FLAGS if not f.startswith(("--remote-debugging", "--window-size"))]
-    # The five measures the score is made of, and no other audit: the others
-    # time out on a busy machine and weigh nothing in the score.
-    command = [program, url, "--output=json", "--output-path=stdout", "--quiet",
-               "--only-categories=performance", "--chrome-flags=" + " ".join(flags),
-               "--only-audits=first-contentful-paint,speed-index,largest-contentful-paint,"
-               "total-blocking-time,cumulative-layout-shift"]
-    if desktop:
-        command.append("--preset=desktop")
-    # On a busy machine a run now and then loses Chromium: once more then.
-    for attempt in (1, 2):
-        run = subprocess.run(command, capture_output=True, text=True,
-                             env=dict(os.environ, CHROME_PATH=CHROMIUM))
-        if run.returncode == 0 or attempt == 2:
-            break
-    if run.returncode != 0:
-        raise RuntimeError("Lighthouse failed: %s" % run.stderr.strip().splitlines()[-1:])
-    report = json.loads(run.stdout)
-    audits = report["audits"]
-    return (report["categories"]["performance"]["score"], audits["cumulative-layout-shift"]["numericValue"],
-            audits["total-blocking-time"]["numericValue"], audits["largest-contentful-paint"]["numericValue"])
+    with tempfile.NamedTemporaryFile(suffix=".json") as report_file:
+        command = [program, url, "--output=json", "--output-path=" + report_file.name, "--quiet",
+                   "--only-categories=performance", "--chrome-flags=" + " ".join(flags)]
+        if desktop:
+            command.append("--preset=desktop")
+        # On a busy machine a run may lose Chromium, or time out on an audit
+        # that weighs nothing in the score (its report says so): once more, or
+        # the metrics all the same.
+        for attempt in (1, 2):
+            run = subprocess.run(command, capture_output=True, text=True,
+                                 env=dict(os.environ, CHROME_PATH=CHROMIUM))
+            try:
+                with open(report_file.name) as f:
+                    report = json.load(f)
+                audits = report["audits"]
+                return (report["categories"]["performance"]["score"],
+                        audits["cumulative-layout-shift"]["numericValue"],
+                        audits["total-blocking-time"]["numericValue"],
+                        audits["largest-contentful-paint"]["numericValue"])
+            except (OSError, ValueError, KeyError, TypeError):
+                if attempt == 2:
+                    raise RuntimeError("Lighthouse failed: %s" % run.stderr.strip().splitlines()[-1:])
 
 
 def main():
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    site_dir = sys.argv[1]
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("sites", nargs="+", metavar="SITE_DIR")
+    parser.add_argument("--lighthouse", metavar="PROGRAM")
+    parser.add_argument("--rounds", type=int, default=3)
+    options = parser.parse_args()
     print("load average at the start: %.1f\n" % os.getloadavg()[0])
-    print("| First visit | compressed copies | as they are |")
-    print("|---|---|---|")
-    packed, plain = first_visit(site_dir, True), first_visit(site_dir, False)
-    for name in sorted(set(packed) | set(plain), key=lambda n: -plain.get(n, 0)):
-        print("| %s | %d | %d |" % (name, packed.get(name, 0), plain.get(name, 0)))
-    print("| all | %d | %d |" % (sum(packed.values()), sum(plain.values())))
-    if len(sys.argv) < 3:
+    for site_dir in options.sites:
+        print("%s, first visit's bytes:\n" % site_dir)
+        print("| File | compressed copies | as they are |")
+        print("|---|---|---|")
+        packed, plain = first_visit(site_dir, True), first_visit(site_dir, False)
+        for name in sorted(set(packed) | set(plain), key=lambda n: -plain.get(n, 0)):
+            print("| %s | %d | %d |" % (name, packed.get(name, 0), plain.get(name, 0)))
+        print("| all | %d | %d |\n" % (sum(packed.values()), sum(plain.values())), flush=True)
+    if not options.lighthouse:
         return
-    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 3
-    site = Site(site_dir)
+    # The sites take turns, round by round, so that a change in the
+    # machine's load falls on them alike.
+    servers = [Site(site_dir) for site_dir in options.sites]
     try:
-        print("\n| Lighthouse (median of %d) | performance | layout shift | blocking time (ms) | LCP (ms) |"
-              % rounds)
-        print("|---|---|---|---|---|")
+        runs = collections.defaultdict(list)
+        for _ in range(options.rounds):
+            for desktop in (False, True):
+                for site_dir, server in zip(options.sites, servers):
+                    runs[site_dir, desktop].append(lighthouse(options.lighthouse, server.url, desktop))
+        print("| Lighthouse, median of %d | site | performance | layout shift | blocking time (ms) "
+              "| LCP (ms) |" % options.rounds)
+        print("|---|---|---|---|---|---|")
         for desktop in (False, True):
-            runs = [lighthouse(sys.argv[2], site.url, desktop) for _ in range(rounds)]
-            medians = [statistics.median(run[i] for run in runs) for i in range(4)]
-            print("| %s | %.2f | %.3f | %.0f | %.0f |"
-                  % (("desktop" if desktop else "mobile",) + tuple(medians)), flush=True)
+            for site_dir in options.sites:
+                medians = [statistics.median(run[i] for run in runs[site_dir, desktop]) for i in range(4)]
+                print("| %s | %s | %.2f | %.3f | %.0f | %.0f |"
+                      % (("desktop" if desktop else "mobile", site_dir) + tuple(medians)))
+        print("\nload average at the end: %.1f" % os.getloadavg()[0])
     finally:
-        site.close()
+        for server in servers:
+            server.close()
 
 
 if __name__ == "__main__":
