@@ -178,20 +178,25 @@ def play(sc):
         failure(sc, site, "stall", "stalled").close()
         failure(sc, site, "short", "incomplete").close()
 
-        # A retry after the server mends itself starts the game: data the
-        # server refused, data that came damaged (and is in the browser's
-        # cache so), a program it refused and one that came damaged.
-        for target, fault, expected in (("index.data", "missing", "404"),
-                                        ("index.data", "other", "damaged"),
-                                        ("index.wasm", "missing", "program (index.wasm) could not be "
-                                         "downloaded (the server answered 404"),
-                                        ("index.wasm", "other", "program (index.wasm) is damaged")):
+        # "Try again" goes to the network, whatever the browser's cache holds:
+        # for the data and for the program, the server first refuses the file,
+        # then (at the retry) sends it damaged, which the browser's cache then
+        # keeps, then mends it: the next retry starts the game.
+        for target, missing, damaged in (
+                ("index.data", "404", "data is damaged"),
+                ("index.wasm", "program (index.wasm) could not be downloaded (the server answered 404",
+                 "program (index.wasm) is damaged")):
             site.handler.target = target
-            browser = failure(sc, site, fault, expected)
+            browser = failure(sc, site, "missing", missing)
             try:
+                site.handler.fault = "other"
+                browser.evaluate("document.getElementById('panel-button').click()")
+                panel = wait_panel(browser, lambda p: failed(p) and damaged in p["text"], 60)
+                sc.expect(panel is not None and damaged in panel["text"],
+                          "%s: Try again, the file now damaged, says so: %s" % (target, panel))
                 uncaught = [e["params"]["exceptionDetails"] for e in browser.events
                             if e.get("method") == "Runtime.exceptionThrown"]
-                sc.expect(not uncaught, "%s %s: no uncaught error: %s" % (target, fault, uncaught[:2]))
+                sc.expect(not uncaught, "%s: no uncaught error: %s" % (target, uncaught[:2]))
                 site.handler.fault = None
                 browser.evaluate("document.getElementById('panel-button').click()")
                 deadline = time.monotonic() + START_TIMEOUT
@@ -202,8 +207,7 @@ def play(sc):
                         frames = json.loads(browser.evaluate(PANEL))["frames"]
                     except RuntimeError:
                         pass
-                sc.expect(frames > 0, "%s %s: Try again, with the file mended, starts the game"
-                          % (target, fault))
+                sc.expect(frames > 0, "%s: Try again, with the file mended, starts the game" % target)
             finally:
                 browser.close()
         site.handler.target = "index.data"
