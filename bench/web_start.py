@@ -1,8 +1,9 @@
 """The page's first visit: the bytes it downloads (counted at the server,
 web/serve.py, until the service worker has settled), with the site's
-compressed copies and without; then, given Lighthouse, its performance
-score, layout shift and total blocking time on a phone and a desktop, the
-median of a few runs each. Lighthouse is not in Debian: install it from npm
+compressed copies and without; the time to the game's first frame and the
+time its main() takes (its whole start-up, one task); then, given
+Lighthouse, its performance score, layout shift and total blocking time on
+a phone and a desktop. Medians of a few rounds. Lighthouse is not in Debian: install it from npm
 into a folder of its own (`npm install --prefix /tmp/lh lighthouse`) and
 name its program. Lighthouse runs Debian's Chromium, headless, with the
 flags the tests use, against the site on the loopback interface. Given
@@ -70,6 +71,38 @@ def first_visit(site_dir, compressed):
         site.close()
 
 
+# The game's start in the page's own clock: main() from the runtime's
+# readiness to its return, and the first frame the game draws.
+START_CLOCK = """window.Module = {onRuntimeInitialized: () => { window.mainFrom = performance.now(); },
+                 postRun: [() => { window.mainTo = performance.now(); }]};
+(function watch() {
+  requestAnimationFrame(() => {
+    if (window.Module && Module.frames > 0) window.firstFrameAt = performance.now(); else watch();
+  });
+})();"""
+
+
+def start_times(site_dir):
+    """(ms to the first frame, ms in the game's main()) on a first visit."""
+    site = Site(site_dir)
+    browser = Browser()
+    try:
+        browser.before_load(START_CLOCK)
+        browser.open(site.url)
+        deadline = time.monotonic() + 120
+        while time.monotonic() < deadline:
+            try:
+                if browser.evaluate("window.firstFrameAt"):
+                    break
+            except RuntimeError:
+                pass
+            time.sleep(0.05)
+        return browser.evaluate("[window.firstFrameAt, window.mainTo - window.mainFrom]")
+    finally:
+        browser.close()
+        site.close()
+
+
 def lighthouse(program, url, desktop):
     flags = [f for f in FLAGS if not f.startswith(("--remote-debugging", "--window-size"))]
     with tempfile.NamedTemporaryFile(suffix=".json") as report_file:
@@ -111,10 +144,20 @@ def main():
         for name in sorted(set(packed) | set(plain), key=lambda n: -plain.get(n, 0)):
             print("| %s | %d | %d |" % (name, packed.get(name, 0), plain.get(name, 0)))
         print("| all | %d | %d |\n" % (sum(packed.values()), sum(plain.values())), flush=True)
-    if not options.lighthouse:
-        return
     # The sites take turns, round by round, so that a change in the
     # machine's load falls on them alike.
+    starts = collections.defaultdict(list)
+    for _ in range(options.rounds):
+        for site_dir in options.sites:
+            starts[site_dir].append(start_times(site_dir))
+    print("| Start, median of %d | to the first frame (ms) | the game's main() (ms) |" % options.rounds)
+    print("|---|---|---|")
+    for site_dir in options.sites:
+        print("| %s | %.0f | %.0f |" % (site_dir, statistics.median(t[0] for t in starts[site_dir]),
+                                       statistics.median(t[1] for t in starts[site_dir])))
+    print(flush=True)
+    if not options.lighthouse:
+        return
     servers = [Site(site_dir) for site_dir in options.sites]
     try:
         runs = collections.defaultdict(list)
