@@ -151,14 +151,16 @@ def play(sc):
 
         # Offline: the game from the worker, whole, at the build it keeps
         # (Chromium checks for a new worker only a minute after one was
-        # installed: this test does not wait for it).
-        kept = poll(browser, "caches.keys().then(k => k.join())", 10, await_promise=True)
+        # installed: this test does not wait for it; the new page may have
+        # handed its data over meanwhile).
         server.close()
         browser.call("Page.reload")
         wait_playing(sc, browser, "offline")
         offline = browser.evaluate(BUILD)
-        sc.expect(kept == "stampedo-" + offline and offline in (first, second),
-                  "with the server gone, the game plays from the worker's build: %s (cache %s)"
+        kept = browser.evaluate("caches.keys().then(k => k.join())", await_promise=True)
+        sc.expect(offline in (first, second) and "stampedo-" + offline in kept.split(",")
+                  and browser.evaluate("!!navigator.serviceWorker.controller"),
+                  "with the server gone, the game plays from the worker's build: %s (caches %s)"
                   % (offline, kept))
 
         # A rebuild with new data, which the server damages.
