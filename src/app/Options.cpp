@@ -10,6 +10,10 @@ const GameOption gameOptions[] = {
     {"scale", "N|auto",
      "window N times 800x600, N from 1 to 4; auto follows the\n"
      "                      desktop's scale (its Xft.dpi resource)"},
+    {"record", "FILE", "write this game to FILE, to be played again with --replay"},
+    {"replay", "FILE", "play the game recorded in FILE again; Escape stops it"},
+    {"fast", nullptr, "with --replay: as fast as the frames can be drawn"},
+    {"trace", "FILE", "write the game's state to FILE, a line each frame"},
     {nullptr, nullptr, nullptr},
 };
 

@@ -3,8 +3,8 @@
 #include <GL/freeglut.h>
 #include <X11/keysym.h>
 
-#include "app/PlayerChoices.h"
 #include "desktop/XWindow.h"
+#include "input/LiveInput.h"
 
 namespace {
 // How often the Pause key is looked at: quick enough for a key press.
@@ -17,7 +17,7 @@ bool wasDown = false;
 void onWindowStatus(int status)
 {
     if (status == GLUT_HIDDEN || status == GLUT_FULLY_COVERED) {
-        pauseOutOfSight();
+        liveOutOfSight();
     }
 }
 
@@ -48,7 +48,7 @@ void pollPauseKey(int)
     XQueryKeymap(watched.display, keys);
     bool down = (keys[pauseKey / 8] >> (pauseKey % 8)) & 1;
     if (down && !wasDown && windowHasFocus()) {
-        togglePause();
+        livePauseKey();
     }
     wasDown = down;
     glutTimerFunc(pollMs, pollPauseKey, 0);

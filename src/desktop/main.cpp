@@ -16,6 +16,7 @@
 #include "app/WindowScale.h"
 #include "desktop/DesktopPause.h"
 #include "desktop/DisplayCheck.h"
+#include "desktop/RunOptions.h"
 #include "desktop/SwapControl.h"
 #include "desktop/WindowIdentity.h"
 #include "gfx/Camera.h"
@@ -68,6 +69,7 @@ RunChoices readCommandLine(int& argc, char** argv)
         }
     }
     run.fullscreen = options.has("fullscreen");
+    run.exitStatus = readRunOptions(options);
     return run;
 }
 
@@ -138,7 +140,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    rememberBetweenRuns(run.timing);
+    if (!replayAsked()) {
+        rememberBetweenRuns(run.timing);
+    }
     openWindow(argc, argv, run, display);
+    startRunOptions();
     return playGame();
 }
