@@ -144,8 +144,7 @@ void Settings::load()
     SavedRead read = readSaved(SavedSettings);
     if (!read.problem.empty()) {
         complain(read.problem
-                 + "; playing with the defaults (kept as .corrupt when a setting "
-                   "changes)");
+                 + "; playing with the defaults (kept aside as .corrupt when a setting changes)");
         return;
     }
     std::string problem = parseSettings(read.text, *this);
