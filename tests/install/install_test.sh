@@ -9,8 +9,8 @@
 #          a warning and describes every option of --help; the icons are the SVG's renderings at their sizes
 # launcher the launcher runs the program inside the data folder with the
 #          arguments untouched, from any directory and through a symlink;
-#          the game answers --help (its own text), --version and an unknown
-#          option (status 2) without a display
+#          the game answers --help (its own text), --version and a usage
+#          error (one line and a hint, status 2) without a display
 # nodata   the launcher names the missing data folder and fails, also when
 #          started by a relative path from a deleted folder
 # title    the installed, moved game starts from another directory on its
@@ -130,11 +130,28 @@ caseLauncher() {
     out=$(env -u DISPLAY "$work/prefix/bin/stampedo" --version 2>&1)
     status=$?
     [[ $status == 0 && $out == "stampedo $STAMPEDO_VERSION" ]] || fail "--version: status $status, output: $out"
-    out=$(cd "$work/elsewhere" && env -u DISPLAY "$work/prefix/bin/stampedo" --no-such-option 2>"$work/err")
-    status=$?
-    [[ $status == 2 && -z $out && $(head -n1 "$work/err") == "stampedo: unknown option --no-such-option" ]] ||
-        fail "an unknown option: status $status, output: $out, errors: $(cat "$work/err")"
-    grep -q "^Usage: stampedo" "$work/err" || fail "an unknown option does not show the usage text"
+    # A usage error: one line and a hint, any word it quotes escaped and cut
+    # short (a 100 kB one too), status 2.
+    local long
+    long=$(head -c 100000 /dev/zero | tr '\0' x)
+    local -a mistakes=(
+        "--no-such-option|stampedo: unknown option --no-such-option"
+        "--timing nosuch|stampedo: --timing is one of standard, relaxed, gentle, unhurried, not \"nosuch\""
+        "--scale 9|stampedo: --scale takes 1 to 4 or auto, not \"9\""
+        "--timing|stampedo: --timing needs a value (NAME)"
+        "--timing $(printf 'red\033[31m\r')|stampedo: --timing is one of standard, relaxed, gentle, unhurried, not \"red\\x1B[31m\\x0D\""
+        "--$long|stampedo: unknown option --${long:0:40}..."
+        "--scale $long|stampedo: --scale takes 1 to 4 or auto, not \"${long:0:40}...\""
+    )
+    local mistake words expected
+    for mistake in "${mistakes[@]}"; do
+        IFS=' ' read -r -a words <<<"${mistake%%|*}"
+        expected="${mistake#*|}"$'\n'"Try 'stampedo --help'."
+        out=$(cd "$work/elsewhere" && env -u DISPLAY "$work/prefix/bin/stampedo" "${words[@]}" 2>"$work/err")
+        status=$?
+        [[ $status == 2 && -z $out && $(cat "$work/err") == "$expected" ]] ||
+            fail "${mistake:0:60}: status $status, output: $out, errors: $(head -c 300 "$work/err")"
+    done
 
     fakeProgram "$work/prefix/libexec/stampedo/stampedo"
     ln -s "$work/prefix/bin/stampedo" "$work/links/stampedo"
