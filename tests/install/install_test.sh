@@ -6,7 +6,8 @@
 #          and the launcher look for it, licences with the docs and not in
 #          the data; desktop entry and metainfo validate; the desktop entry
 #          starts the command by its full path; the man page renders without
-#          a warning and describes every option of --help; the icons are the SVG's renderings at their sizes
+#          a warning from man or mandoc's linter and describes every option
+#          of --help; the icons are the SVG's renderings at their sizes
 # launcher the launcher runs the program inside the data folder with the
 #          arguments untouched, from any directory and through a symlink;
 #          the game answers --help (its own text), --version and an unknown
@@ -75,6 +76,9 @@ caseLayout() {
     if [[ -f $man ]]; then
         man --warnings -E UTF-8 -l -Tutf8 -Z "$man" 2>"$work/man.err" >/dev/null || fail "man cannot render $man"
         [[ ! -s "$work/man.err" ]] || fail "the man page renders with warnings: $(cat "$work/man.err")"
+        # mandoc's linter is stricter than groff: what it flags, other
+        # systems' man render badly.
+        mandoc -Tlint "$man" >"$work/lint" 2>&1 || fail "mandoc -Tlint: $(cat "$work/lint")"
         # The options are the game's table: the man page must keep up with it.
         local option options
         options=$(MANWIDTH=100 man -E UTF-8 -l "$man" 2>/dev/null | col -b | sed -n '/^OPTIONS/,/^[A-Z]/p')
