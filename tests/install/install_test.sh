@@ -16,6 +16,9 @@
 #          started by a relative path from a deleted folder
 # title    the installed, moved game starts from another directory on its
 #          own X screen, shows its title screen and quits on Escape
+# uninstall the uninstall target, after installing twice, leaves each prefix
+#          as it was: a new prefix gone, and in one that held things of its
+#          own (a file, an empty folder) exactly those
 # version  CMake's project version (STAMPEDO_VERSION) is the one in
 #          debian/changelog, the metainfo's newest release, its screenshots'
 #          tag and --version
@@ -213,11 +216,31 @@ caseTitle() {
         fail "the installed game did not show its title and quit cleanly on Escape"
 }
 
+caseUninstall() {
+    # A prefix of the player's, with a folder the game also uses (holding a
+    # file of its own) and one left empty; and a prefix that is not there.
+    mkdir -p "$work/home/share/applications" "$work/home/share/man/man6" "$work/home/bin"
+    echo "[Desktop Entry]" >"$work/home/share/applications/other.desktop"
+    local prefix before
+    listing() { find "$work/home" "$work/new" 2>/dev/null | sort; }
+    for prefix in "$work/home" "$work/new/prefix"; do
+        before=$(listing)
+        installTo "$prefix"
+        installTo "$prefix"
+        [[ -x "$prefix/bin/stampedo" ]] || fail "$prefix: nothing installed"
+        cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1 ||
+            fail "$prefix: the uninstall target failed: $(cat "$work/uninstall.log")"
+        diff <(echo "$before") <(listing) >&2 ||
+            fail "$prefix: the uninstall did not leave it as it was (< before, > after)"
+    done
+}
+
 case $case_name in
     layout) caseLayout ;;
     launcher) caseLauncher ;;
     nodata) caseNoData ;;
     title) caseTitle ;;
+    uninstall) caseUninstall ;;
     version) caseVersion ;;
     *) echo "unknown case $case_name" >&2; exit 2 ;;
 esac
