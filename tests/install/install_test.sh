@@ -21,7 +21,11 @@
 #          own (a file, an empty folder) exactly those
 # version  CMake's project version (STAMPEDO_VERSION) is the one in
 #          debian/changelog, the metainfo's newest release, its screenshots'
-#          tag and --version
+#          tag, NEWS's newest entry, the README's package name, --version and
+#          the built page's footer (STAMPEDO_WEB_SITE; without a built page
+#          the rest is checked and the test is skipped, status 77); the
+#          changelog, the release and NEWS are dated the same day; the
+#          screenshot is a file of the tree (and of the tag, once made)
 set -uo pipefail
 case_name=$1
 build=$(readlink -f "$2")
@@ -179,10 +183,36 @@ PY
     # Screenshots are taken from the release's tag, which does not move.
     grep -Eq "<image>https://[^<]*/v$STAMPEDO_VERSION/[^<]*\.png</image>" "$source/install/$appId.metainfo.xml" ||
         fail "the metainfo's screenshots are not taken from the tag v$STAMPEDO_VERSION"
-    # The changelog entry and the release are the same day.
-    local day
+    # The screenshot is a file the tag will hold, and holds once it is made.
+    local shot
+    shot=$(sed -n "s|.*<image>https://[^<]*/v$STAMPEDO_VERSION/\([^<]*\)</image>.*|\1|p" \
+        "$source/install/$appId.metainfo.xml" | head -1)
+    [[ -n $shot && -f "$source/$shot" ]] || fail "the metainfo's screenshot '$shot' is not a file of the tree"
+    if git -C "$source" rev-parse -q --verify "refs/tags/v$STAMPEDO_VERSION" >/dev/null; then
+        git -C "$source" cat-file -e "v$STAMPEDO_VERSION:$shot" 2>/dev/null ||
+            fail "the tag v$STAMPEDO_VERSION holds no $shot"
+    fi
+    # The changelog entry, the release and NEWS's entry are the same day.
+    local day news newsDay
     day=$(date -u -d "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Date)" +%F)
     [[ $day == "${metainfo#* }" ]] || fail "debian/changelog is dated $day, the release ${metainfo#* }"
+    news=$(grep -m1 -E '^Stampedo [0-9.]+ \(' "$source/NEWS")
+    [[ $news == "Stampedo $STAMPEDO_VERSION ("* ]] ||
+        fail "NEWS's newest entry is '$news', CMake says $STAMPEDO_VERSION"
+    newsDay=$(date -u -d "$(sed 's/.*(\(.*\))/\1/' <<<"$news")" +%F 2>/dev/null)
+    [[ $newsDay == "$day" ]] || fail "NEWS's newest entry is dated '$newsDay', the release $day"
+    local deb
+    for deb in $(grep -Eo 'stampedo_[^_ ]+_amd64\.deb' "$source/README.md" | sort -u); do
+        [[ $deb == "stampedo_${STAMPEDO_VERSION}_amd64.deb" ]] || fail "the README names $deb"
+    done
+    # The page, once built, shows the version in its footer.
+    local page=$STAMPEDO_WEB_SITE/index.html
+    if [[ ! -f $page ]]; then
+        [[ $failures == 0 ]] && echo "install version: no page at $page (web/build.sh makes it)" && exit 77
+        return
+    fi
+    grep -q "<span id=\"version\">$STAMPEDO_VERSION</span>" "$page" ||
+        fail "the page's footer does not say $STAMPEDO_VERSION: $(grep -o '<span id="version">[^<]*' "$page")"
 }
 
 caseNoData() {
