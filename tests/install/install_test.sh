@@ -76,6 +76,7 @@ caseLayout() {
     appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
     [[ -z $(find "$root/share/stampedo" -iname '*licen[cs]e*') ]] || fail "licence files in the data folder"
     [[ -f "$root/share/doc/stampedo/data/fonts/handwriting-LICENSE.txt" ]] || fail "no font licence with the docs"
+    cmp -s "$source/CREDITS" "$root/share/doc/stampedo/CREDITS" || fail "no CREDITS with the docs"
     # The staged prefix is /usr: the entry names the command there.
     grep -qx "Exec=/usr/bin/stampedo" "$desktop" || fail "the desktop entry does not start the command by its full path"
     grep -qx "StartupWMClass=Stampedo" "$desktop" || fail "the desktop entry does not name the window's class"
