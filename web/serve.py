@@ -17,7 +17,8 @@ import urllib.parse
 
 TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
          ".wasm": "application/wasm", ".data": "application/octet-stream",
-         ".webmanifest": "application/manifest+json", ".png": "image/png", ".json": "application/json"}
+         ".webmanifest": "application/manifest+json", ".png": "image/png", ".json": "application/json",
+         ".txt": "text/plain; charset=utf-8"}
 # The copies site_files.py makes, best first.
 ENCODINGS = [("br", ".br"), ("gzip", ".gz")]
 FOREVER = "public, max-age=31536000, immutable"

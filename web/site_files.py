@@ -1,5 +1,7 @@
 """Makes the browser build's site folder from the linked game (index.html,
-index.js, index.wasm, index.data) and the page's own files: every file but
+index.js, index.wasm, index.data), the page's own files and the credits
+(the top folder's CREDITS, as credits.txt), with the game's VERSION in the
+page's footer: every file but
 the page and the service worker is named in the page with its version (a
 hash of its bytes, `name?v=HASH`), so a browser or a cache may keep it for
 good; the page carries the versions and sizes the loader checks; the
@@ -8,7 +10,7 @@ checks; and compressed copies (gzip, and brotli where Python has it) go
 beside the files they make smaller, for a server to send when the browser
 takes them (web/serve.py).
 
-usage: site_files.py GAME_DIR WEB_DIR SITE_DIR"""
+usage: site_files.py GAME_DIR WEB_DIR SITE_DIR VERSION"""
 import base64
 import gzip
 import hashlib
@@ -27,6 +29,8 @@ GAME_FILES = ["index.js", "index.wasm", "index.data"]
 PAGE_FILES = ["loader.js", "fit.js"]
 ICONS = ["icon-32.png", "icon-192.png", "icon-512.png"]
 MANIFEST = "manifest.webmanifest"
+# The top folder's CREDITS, under a name a server sends as text.
+CREDITS = "credits.txt"
 # A compressed copy is kept only where it saves this much: the data file's
 # pictures, font and music are compressed already.
 WORTH_COMPRESSING = 0.9
@@ -61,7 +65,7 @@ def compress(path):
         write(path + ".br", brotli.compress(data, quality=11))
 
 
-def make_site(game, web, site):
+def make_site(game, web, site, release):
     if os.path.isdir(site):
         shutil.rmtree(site)
     os.makedirs(site)
@@ -80,6 +84,7 @@ def make_site(game, web, site):
     files["loader.js"] = fnv + b"\n" + files["loader.js"]
     for name in ICONS:
         files[name] = read(os.path.join(web, "icons", name))
+    files[CREDITS] = read(os.path.join(web, os.pardir, "CREDITS"))
     versions = {name: version(data) for name, data in files.items()}
 
     def versioned(name):
@@ -93,7 +98,7 @@ def make_site(game, web, site):
 
     # The page: every file it names at its version, the checks the loader
     # makes, and the game's script with its integrity.
-    page = read(os.path.join(game, "index.html")).decode()
+    page = read(os.path.join(game, "index.html")).decode().replace("@STAMPEDO_VERSION@", release)
     for name in versions:
         page = re.sub(r'((?:src|href)=")%s(")' % re.escape(name), r"\g<1>%s\g<2>" % versioned(name), page)
     script = files["index.js"]
@@ -123,6 +128,6 @@ def make_site(game, web, site):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
-    make_site(*sys.argv[1:4])
+    make_site(*sys.argv[1:5])

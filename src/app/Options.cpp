@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Printable.h"
+
 const GameOption gameOptions[] = {
     {"help", nullptr, "show this text and exit (also -h)"},
     {"version", nullptr, "show the version and exit"},
@@ -18,6 +20,9 @@ const GameOption gameOptions[] = {
 };
 
 namespace {
+// What a usage error may echo of a word of the command line.
+const size_t longestEcho = 40;
+
 const GameOption* findOption(const std::string& name)
 {
     for (const GameOption* option = gameOptions; option->name; ++option) {
@@ -68,7 +73,7 @@ CommandLine parseCommandLine(int& argc, char** argv)
         }
         const GameOption* option = findOption(name);
         if (!option) {
-            line.error = "unknown option --" + name;
+            line.error = "unknown option --" + printable(name, longestEcho);
         } else if (option->valueName && !hasValue) {
             if (i + 1 < argc) {
                 value = argv[++i];
@@ -88,6 +93,16 @@ CommandLine parseCommandLine(int& argc, char** argv)
         argc = kept;
     }
     return line;
+}
+
+std::string echoedValue(const std::string& value)
+{
+    return "\"" + printable(value, longestEcho) + "\"";
+}
+
+std::string usageError(const std::string& problem)
+{
+    return "stampedo: " + problem + "\nTry 'stampedo --help'.\n";
 }
 
 std::string usageText()

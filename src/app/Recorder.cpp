@@ -2,13 +2,16 @@
 
 #include <cstdio>
 
+#include "base/Printable.h"
+
 Recorder recorder;
 
 namespace {
 void tell(const std::string& problem, const std::string& outcome)
 {
     if (!problem.empty()) {
-        fprintf(stderr, "stampedo: %s; %s\n", problem.c_str(), outcome.c_str());
+        fprintf(stderr, "stampedo: %s; %s\n", printable(problem).c_str(),
+                printable(outcome).c_str());
     }
 }
 }

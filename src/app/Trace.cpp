@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/TraceLine.h"
+#include "base/Printable.h"
 #include "input/Mouse.h"
 
 Trace trace;
@@ -23,6 +24,6 @@ void Trace::frameDone()
     output.write(traceLine(game.currentTimeMs, game.frameTime, mouse.worldX, mouse.worldY));
     std::string problem = output.flush();
     if (!problem.empty()) {
-        fprintf(stderr, "stampedo: %s; the trace stops there\n", problem.c_str());
+        fprintf(stderr, "stampedo: %s; the trace stops there\n", printable(problem).c_str());
     }
 }

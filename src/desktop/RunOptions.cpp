@@ -11,13 +11,22 @@
 #include "app/RunClock.h"
 #include "app/Settings.h"
 #include "app/Trace.h"
+#include "base/Printable.h"
 #include "gfx/Camera.h"
 #include "play/TimingSetting.h"
 
 namespace {
-int refuse(const std::string& line)
+// The line names the player's files: shown as printable text.
+int refuse(const std::string& line, int status = 2)
 {
-    fprintf(stderr, "stampedo: %s\n", line.c_str());
+    fprintf(stderr, "stampedo: %s\n", printable(line).c_str());
+    return status;
+}
+
+// Options that cannot go together are a mistyped command, told as any other.
+int usage(const std::string& problem)
+{
+    fputs(usageError(problem).c_str(), stderr);
     return 2;
 }
 
@@ -34,7 +43,7 @@ int loadReplay(const std::string& name, bool fast)
         return refuse("cannot replay " + name + ": " + problem);
     }
     if (!note.empty()) {
-        fprintf(stderr, "stampedo: %s %s\n", name.c_str(), note.c_str());
+        fprintf(stderr, "stampedo: %s\n", printable(name + " " + note).c_str());
     }
     replayer.fast = fast;
     return -1;
@@ -45,13 +54,13 @@ int readRunOptions(const CommandLine& options)
 {
     bool replay = options.has("replay");
     if (replay && options.has("record")) {
-        return refuse("--record and --replay cannot go together");
+        return usage("--record and --replay cannot go together");
     }
     if (replay && options.has("timing")) {
-        return refuse("--replay plays the recording's own timing: --timing cannot go with it");
+        return usage("--replay plays the recording's own timing: --timing cannot go with it");
     }
     if (options.has("fast") && !replay) {
-        return refuse("--fast goes with --replay");
+        return usage("--fast goes with --replay");
     }
     if (replay) {
         int status = loadReplay(options.value("replay"), options.has("fast"));
@@ -62,8 +71,7 @@ int readRunOptions(const CommandLine& options)
     if (options.has("record")) {
         std::string problem = recorder.open(options.value("record"));
         if (!problem.empty()) {
-            fprintf(stderr, "stampedo: cannot record: %s\n", problem.c_str());
-            return 1;
+            return refuse("cannot record: " + problem, 1);
         }
         // Put in place at any exit (Escape, a click after the game is over,
         // the window closed), or removed if the game never started.
@@ -72,8 +80,7 @@ int readRunOptions(const CommandLine& options)
     if (options.has("trace")) {
         std::string problem = trace.start(options.value("trace"));
         if (!problem.empty()) {
-            fprintf(stderr, "stampedo: cannot trace: %s\n", problem.c_str());
-            return 1;
+            return refuse("cannot trace: " + problem, 1);
         }
     }
     return -1;

@@ -39,13 +39,15 @@ RunChoices readCommandLine(int& argc, char** argv)
     RunChoices run;
     CommandLine options = parseCommandLine(argc, argv);
     if (!options.error.empty()) {
-        fprintf(stderr, "stampedo: %s\n\n%s", options.error.c_str(), usageText().c_str());
+        fputs(usageError(options.error).c_str(), stderr);
         run.exitStatus = 2;
         return run;
     }
     if (options.has("scale") && !parseScale(options.value("scale"), run.scale)) {
-        fprintf(stderr, "stampedo: --scale takes 1 to %d or auto, not \"%s\"\n\n%s", largestScale,
-                options.value("scale").c_str(), usageText().c_str());
+        fputs(usageError("--scale takes 1 to " + std::to_string(largestScale) + " or auto, not "
+                         + echoedValue(options.value("scale")))
+                  .c_str(),
+              stderr);
         run.exitStatus = 2;
         return run;
     }
@@ -62,8 +64,10 @@ RunChoices readCommandLine(int& argc, char** argv)
     if (options.has("timing")) {
         run.timing = findTiming(options.value("timing"));
         if (run.timing < 0) {
-            fprintf(stderr, "stampedo: --timing is one of %s, not \"%s\"\n\n%s",
-                    timingNames().c_str(), options.value("timing").c_str(), usageText().c_str());
+            fputs(usageError("--timing is one of " + timingNames() + ", not "
+                             + echoedValue(options.value("timing")))
+                      .c_str(),
+                  stderr);
             run.exitStatus = 2;
             return run;
         }

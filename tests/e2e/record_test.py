@@ -200,10 +200,15 @@ def refusals_case(sc):
         done = subprocess.run([sc.binary] + arguments, cwd=sc.data, env=game_environment(),
                               capture_output=True, text=True, timeout=60)
         lines = done.stderr.splitlines()
-        sc.expect(done.returncode == 2 and len(lines) == 1 and lines[0].startswith("stampedo: ")
-                  and words in lines[0],
-                  "%s: status 2 and one line (%s: %r)" % (" ".join(arguments[:2]), done.returncode,
-                                                        done.stderr))
+        # Options that cannot go together are a usage error: its line and the hint.
+        usage = words.startswith("--")
+        wanted = ["Try 'stampedo --help'."] if usage else []
+        sc.expect(done.returncode == 2 and len(lines) == 1 + len(wanted)
+                  and lines[0].startswith("stampedo: ") and words in lines[0]
+                  and lines[1:] == wanted,
+                  "%s: status 2 and one line%s (%s: %r)" % (
+                      " ".join(arguments[:2]), " and the hint" if usage else "", done.returncode,
+                      done.stderr))
     sc.expect(not os.path.exists(os.path.join(folder, "b.part")),
               "a refused replay records nothing")
 

@@ -5,6 +5,7 @@ or in what it does with its input: it shows as a diff of the two traces.
 Usage: replay_check.py GAME DATA_DIR CORPUS_DIR NAME"""
 import difflib
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -31,7 +32,12 @@ def main():
         done = subprocess.run([binary, "--replay", os.path.join(corpus, name + ".rec"), "--fast",
                                "--trace", written], cwd=data, env=env, capture_output=True,
                               text=True)
-        if done.returncode != 0 or done.stderr:
+        # A recording kept from an earlier version plays after its one note:
+        # the corpus stays valid across releases, and the trace tells the rest.
+        said = [line for line in done.stderr.splitlines()
+                if not re.fullmatch(r"stampedo: .* recorded by stampedo \S+, played by \S+: "
+                                    r"its game may go otherwise", line)]
+        if done.returncode != 0 or said:
             sys.exit("%s: the replay ended with status %d and said: %s" % (
                 name, done.returncode, done.stderr))
         with open(kept) as a, open(written) as b:

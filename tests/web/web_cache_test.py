@@ -108,7 +108,7 @@ def rebuild(game, folder, site, label, new_data=False):
             byte = f.read(1)[0]
             f.seek((start + end) // 2)
             f.write(bytes([byte ^ 0x01]))
-    return site_files.make_site(copy, WEB_DIR, site)
+    return site_files.make_site(copy, WEB_DIR, site, label)
 
 
 def wait_playing(sc, browser, what):

@@ -6,10 +6,12 @@ other bytes), a program (index.wasm) missing or damaged, and a page in a
 sandboxed frame, whose requests are blocked (not a connection problem); a
 retry after the server mends loads the game, past the damaged copy the
 browser's cache holds. No failure leaves an uncaught error in the console.
-Also the page's small parts: the noscript line, the favicon, focus on the
-button, and F5 and Ctrl+R left to the browser."""
+Also the page's small parts: the noscript line, the favicon, the footer's
+version and credits link, focus on the button, and F5 and Ctrl+R left to
+the browser."""
 import json
 import os
+import re
 import time
 
 import serve
@@ -148,6 +150,21 @@ def play(sc):
         icon = browser.evaluate("fetch(document.querySelector('link[rel=icon]').href)"
                                 ".then(r => r.ok && r.headers.get('content-type'))", await_promise=True)
         sc.expect(icon == "image/png", "the favicon is the game's icon: %s" % icon)
+        # The footer's credits link leads to the credits, which the site's
+        # folder carries, as text a browser shows; the version beside it is
+        # a real one.
+        credits = json.loads(browser.evaluate(
+            "fetch(document.getElementById('credits').href).then(async r => JSON.stringify("
+            "{status: r.status, type: r.headers.get('content-type'), text: await r.text()}))",
+            await_promise=True))
+        with open(os.path.join(sc.data, os.pardir, "CREDITS")) as f:
+            sc.expect(credits["status"] == 200 and credits["text"] == f.read()
+                      and credits["type"].startswith("text/plain"),
+                      "the footer's link gives the credits as text: %s, %s, %r"
+                      % (credits["status"], credits["type"], credits["text"][:60]))
+        version = browser.evaluate("document.getElementById('version').textContent")
+        sc.expect(re.fullmatch(r"\d+\.\d+(\.\d+)?", version or "") is not None,
+                  "the footer names the game's version: %r" % version)
         # F5 and Ctrl+R reload the page during play, as on any page.
         for name, key, code, number, modifiers in (("F5", "F5", "F5", 116, 0),
                                                    ("Ctrl+R", "r", "KeyR", 82, 2)):
