@@ -17,7 +17,6 @@
 #include <emscripten.h>
 
 #include <cstdio>
-#include <ctime>
 #include <stdexcept>
 #include <string>
 
@@ -27,12 +26,9 @@
 #include "app/Recorder.h"
 #include "app/Recording.h"
 #include "app/Replayer.h"
-#include "app/RunClock.h"
-#include "app/Settings.h"
+#include "app/RunStart.h"
 #include "app/Trace.h"
-#include "gfx/Camera.h"
 #include "input/LiveInput.h"
-#include "play/TimingSetting.h"
 
 namespace {
 int pointerX = 0;  // the pointer's last place, in drawing-buffer pixels
@@ -145,30 +141,6 @@ std::string readRunProperties()
     return "";
 }
 
-// Once the canvas exists, before start-up: a recording's first line, or a
-// replay's choices in place of the player's.
-void startRun()
-{
-    if (replayer.on) {
-        replayer.begin();
-        return;
-    }
-    if (!recorder.on()) {
-        return;
-    }
-    const Camera& camera = Camera::instance();
-    RecordingHeader header;
-    header.platform = pagePlatform;
-    header.version = gameVersion;
-    header.seed = static_cast<uint32_t>(time(nullptr));
-    header.timing = timingChoice;
-    header.music = settings.music;
-    header.width = camera.windowWidth;
-    header.height = camera.windowHeight;
-    fixSeed(header.seed);
-    recorder.begin(header);
-}
-
 void fail(const std::string& problem)
 {
     fprintf(stderr, "stampedo: %s\n", problem.c_str());
@@ -190,7 +162,7 @@ int main(int argc, char** argv)
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(800, 600);
     glutCreateWindow("Stampedo");
-    startRun();
+    startRun(pagePlatform);
 
     try {
         Game::instance().startUp();

@@ -2,18 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 
 #include "app/Recorder.h"
 #include "app/Recording.h"
 #include "app/Replayer.h"
-#include "app/RunClock.h"
-#include "app/Settings.h"
 #include "app/Trace.h"
 #include "base/Printable.h"
-#include "gfx/Camera.h"
-#include "play/TimingSetting.h"
 
 namespace {
 // The line names the player's files: shown as printable text.
@@ -84,28 +79,6 @@ int readRunOptions(const CommandLine& options)
         }
     }
     return -1;
-}
-
-void startRunOptions()
-{
-    if (replayer.on) {
-        replayer.begin();
-        return;
-    }
-    if (!recorder.on()) {
-        return;
-    }
-    const Camera& camera = Camera::instance();
-    RecordingHeader header;
-    header.platform = desktopPlatform;
-    header.version = gameVersion;
-    header.seed = static_cast<uint32_t>(time(nullptr));
-    header.timing = timingChoice;
-    header.music = settings.music;
-    header.width = camera.windowWidth;
-    header.height = camera.windowHeight;
-    fixSeed(header.seed);
-    recorder.begin(header);
 }
 
 bool replayAsked()

@@ -12,6 +12,8 @@
 #include "app/Handlers.h"
 #include "app/Options.h"
 #include "app/PlayerChoices.h"
+#include "app/Recording.h"
+#include "app/RunStart.h"
 #include "app/WindowMode.h"
 #include "app/WindowScale.h"
 #include "desktop/DesktopPause.h"
@@ -148,6 +150,6 @@ int main(int argc, char** argv)
         rememberBetweenRuns(run.timing);
     }
     openWindow(argc, argv, run, display);
-    startRunOptions();
+    startRun(desktopPlatform);
     return playGame();
 }
