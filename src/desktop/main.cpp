@@ -89,7 +89,7 @@ void beforeShown()
 
 // The largest scale asked for that fits the screen's work area, placed
 // where it fits; an explicit --scale that does not fit says so.
-WindowPlan planWindow(const RunChoices& run, const DisplayCheck& display)
+WindowPlan windowFor(const RunChoices& run, const DisplayCheck& display)
 {
     int wanted = run.scale.automatic ? scaleForDpi(display.dpi) : run.scale.factor;
     WindowPlan plan = planWindow(wanted, display.area);
@@ -107,7 +107,7 @@ WindowPlan planWindow(const RunChoices& run, const DisplayCheck& display)
 // handlers and the ways it pauses; fullscreen if asked for.
 void openWindow(int& argc, char** argv, const RunChoices& run, DisplayCheck& display)
 {
-    WindowPlan plan = planWindow(run, display);
+    WindowPlan plan = windowFor(run, display);
     shownWidth = 800 * plan.scale;
     shownHeight = 600 * plan.scale;
     shownFullscreen = run.fullscreen;

@@ -11,8 +11,9 @@ wm-stopped openbox stopped (SIGSTOP) before `--fullscreen`: the game draws
            any other size. Needs the screen 1920x1080.
 resize     no window manager: the window made 8192x8192, then 32767x32767,
            from outside is asked back to 800x600 at once, and the game,
-           whose allocations fail above 200 MB (as under `prlimit --as`),
-           draws nothing into it: it plays on.
+           whose allocations fail above 200 MB (as under `prlimit --as`;
+           the sanitizer reports each failure), asks for no buffer of that
+           size: it plays on, having printed nothing.
 
 The draw watch's path comes in $STAMPEDO_DRAW_WATCH_LIBRARY."""
 import os
@@ -105,6 +106,9 @@ def resize(sc):
         sc.expect(game.running(), "and the game plays on")
         sc.expect(game.wait_for(shows(title), SCREEN_TIMEOUT) is not None,
                   "the title shows again", game.grab())
+        # The sanitizer says so when an allocation fails.
+        said = game.error_output()
+        sc.expect(said == "", "no buffer was asked for at %dx%d: %r" % (side, side, said[:300]))
     ends_cleanly(sc, game, "resized")
 
 
