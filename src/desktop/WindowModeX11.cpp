@@ -122,7 +122,7 @@ void leave(const XWindow& x)
 void onWindowMoved(int, int)
 {
     XWindow x = currentXWindow();
-    if (x.valid() && !sizeFreed && managerDoesFullscreen(x) && stateIsFullscreen(x)) {
+    if (x.valid() && !sizeFreed && stateIsFullscreen(x) && managerDoesFullscreen(x)) {
         setSizeFixed(x, false);  // the window manager then gives it the screen
     }
 }
