@@ -175,6 +175,10 @@ class MapWatch:
                 self.shown.append((e.window,) + self.sizes.get(e.window, (0, 0)))
         return self.shown
 
+    def close(self):
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x11.XCloseDisplay(self.display)
+
 
 def xdotool(*args):
     # xdotool warns on stderr about the focus under a bare X server; only its
