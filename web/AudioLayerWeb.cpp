@@ -27,6 +27,11 @@ bool BASS_Init(int device, uint32_t freq, uint32_t, void*, const void*)
     return outputOpen;
 }
 
+const char* audioOutputProblem()
+{
+    return outputOpen ? "" : "the page has no Web Audio";
+}
+
 uint32_t BASS_StreamCreateFile(bool mem, const char* file, uint64_t offset, uint64_t length,
                                uint32_t flags)
 {

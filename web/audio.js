@@ -34,12 +34,18 @@ mergeInto(LibraryManager.library, {
   webAudioInit__deps: ['$WebAudio'],
   webAudioInit: function(rate) {
     if (WebAudio.context) return 1;
+    // The loader opens the output while the files download (web/loader.js):
+    // opening it can take a good part of a second, which the game's start
+    // would otherwise wait for. The browser resamples the music to its rate.
     var AudioContextClass = window.AudioContext || window.webkitAudioContext;
-    if (!AudioContextClass) return 0;
-    try {
-      WebAudio.context = new AudioContextClass({sampleRate: rate});
-    } catch (e) {
-      return 0;
+    WebAudio.context = Module['audioContext'] || null;
+    if (!WebAudio.context) {
+      if (!AudioContextClass) return 0;
+      try {
+        WebAudio.context = new AudioContextClass({sampleRate: rate});
+      } catch (e) {
+        return 0;
+      }
     }
     WebAudio.analyser = WebAudio.context.createAnalyser();
     WebAudio.analyser.connect(WebAudio.context.destination);

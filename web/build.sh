@@ -7,5 +7,5 @@ eval "$("$root/web/setup.sh")"
 build="$root/build/web"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/web/toolchain.cmake" \
-  -DSTAMPEDO_WEB_PREFIX="$STAMPEDO_WEB_PREFIX" >/dev/null
+  -DSTAMPEDO_WEB_PREFIX="$STAMPEDO_WEB_PREFIX" -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
 cmake --build "$build" -j"$(nproc)"

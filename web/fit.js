@@ -1,21 +1,24 @@
-// Fits the game to the page: the largest 4:3 box that the viewport holds
-// with a small margin, centred, never scrolled or clipped; the canvas's
-// drawing buffer is that box in device pixels (so the field is drawn sharp,
-// not stretched), up to a cap that keeps big screens smooth. Refits at once
-// when the window is resized or the device turned, and in fullscreen, where
-// the page's own chrome hides.
+// Fits the game to the page. The page's style places the box (the largest
+// 4:3 field the viewport holds, centred, clear of the fullscreen button)
+// before any script runs; here the canvas's drawing buffer follows the box's
+// size in device pixels (so the field is drawn sharp, not stretched), up to a
+// cap that keeps big screens smooth, the lines under the field show where
+// there is room, and fullscreen drops the frame. Refits at once when the
+// window is resized or the device turned. A browser whose style cannot place
+// the box gets it placed here, by the same rule.
 (function() {
   var Module = window.Module;
   var game = document.getElementById('game');
   var canvas = document.getElementById('canvas');
+  var below = document.getElementById('below');
   var footer = document.getElementById('footer');
   var fullscreenButton = document.getElementById('fullscreen-button');
+  var styled = !!(window.CSS && CSS.supports && CSS.supports('width', 'round(down, 100cqw, 4px)'));
 
   // At most this many drawing-buffer pixels (2560 x 1920): past it, software
   // GL and small GPUs lose frames (bench/README.md has the figures). A page
   // may set Module.bufferCap before it loads, as the benchmark does.
   var bufferCap = Module['bufferCap'] || 2560 * 1920;
-  var border = 6;  // the box's frame, CSS pixels
 
   function isFullscreen() {
     return !!(document.fullscreenElement || document.webkitFullscreenElement);
@@ -33,38 +36,49 @@
     return [Math.max(1, w), Math.max(1, h)];
   }
 
+  // The style's rule, for a browser that lacks its units.
+  function place(full, viewWidth, viewHeight) {
+    var frame = full ? 0 : 6;
+    var corner = full ? 0 : 32;
+    var margin = full ? 0 : Math.round(Math.max(4, Math.min(16, Math.min(viewWidth, viewHeight) * 0.02)));
+    var clear = Math.max(viewWidth - 2 * (corner + frame), (viewHeight - 2 * (corner + frame)) * 4 / 3);
+    var width = Math.min(viewWidth - 2 * (margin + frame), (viewHeight - 2 * (margin + frame)) * 4 / 3, clear);
+    width = Math.max(4, Math.floor(width / 4) * 4);
+    var height = width * 3 / 4;
+    var top = Math.floor((viewHeight - height) / 2 - frame);
+    game.style.borderWidth = frame + 'px';
+    game.style.left = Math.floor((viewWidth - width) / 2 - frame) + 'px';
+    game.style.top = top + 'px';
+    game.style.width = width + 'px';
+    game.style.height = height + 'px';
+    below.style.top = (top + height + 2 * frame + margin / 2) + 'px';
+  }
+
+  // A phone held upright shows a hint to turn it, until it has been turned.
+  function noteTurned(viewWidth, viewHeight) {
+    if (viewWidth <= viewHeight || !window.matchMedia || !matchMedia('(pointer: coarse)').matches) return;
+    document.documentElement.classList.add('turned');
+    try {
+      localStorage.setItem('stampedo/turned', '1');
+    } catch (e) {}
+  }
+  try {
+    if (localStorage.getItem('stampedo/turned')) document.documentElement.classList.add('turned');
+  } catch (e) {}
+
   function fit() {
     var full = isFullscreen();
     document.body.classList.toggle('fullscreen', full);
     var viewWidth = document.documentElement.clientWidth || window.innerWidth;
     var viewHeight = window.innerHeight || document.documentElement.clientHeight;
-    var frame = full ? 0 : border;
-    var margin = full ? 0 : Math.round(Math.max(4, Math.min(16, Math.min(viewWidth, viewHeight) * 0.02)));
-    // The line under the game shows only where it leaves the field as large.
-    var footerHeight = full ? 0 : footer.offsetHeight + margin;
-    var room = function(spare) {
-      var width = viewWidth - 2 * (margin + frame);
-      var height = viewHeight - 2 * (margin + frame) - spare;
-      return Math.max(0, Math.min(width, Math.floor(height * 4 / 3)));
-    };
-    var showFooter = footerHeight > 0 && room(footerHeight) === room(0);
-    footer.hidden = !showFooter;
-    var width = room(showFooter ? footerHeight : 0);
-    var height = Math.floor(width * 3 / 4);
-    width = Math.floor(height * 4 / 3);
-    var outerWidth = width + 2 * frame;
-    var outerHeight = height + 2 * frame;
-    var used = outerHeight + (showFooter ? footerHeight : 0);
-    var left = Math.floor((viewWidth - outerWidth) / 2);
-    var top = Math.max(margin, Math.floor((viewHeight - used) / 2));
-    game.style.borderWidth = frame + 'px';
-    game.style.left = left + 'px';
-    game.style.top = top + 'px';
-    game.style.width = width + 'px';
-    game.style.height = height + 'px';
-    footer.style.top = (top + outerHeight + margin / 2) + 'px';
+    if (!styled) place(full, viewWidth, viewHeight);
+    noteTurned(viewWidth, viewHeight);
+    // The keys' line only where it fits whole under the field.
+    footer.hidden = false;
+    footer.hidden = below.getBoundingClientRect().bottom > viewHeight - 4;
 
-    var size = bufferSize(width, height, window.devicePixelRatio || 1);
+    var box = canvas.getBoundingClientRect();
+    var size = bufferSize(box.width, box.height, window.devicePixelRatio || 1);
     if (canvas.width !== size[0] || canvas.height !== size[1]) {
       canvas.width = size[0];
       canvas.height = size[1];

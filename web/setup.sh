@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the browser build's tools (Debian's Emscripten and Chromium) and
 # builds zlib, libpng and FreeType for the browser from Debian's source
-# packages into build/web-deps. Everything lands in the build folder and is
-# kept: a second run only checks and takes seconds.
+# packages (web/debian-sources.sh: the newest of the main and security
+# suites) into build/web-deps, saying which version of each it built.
+# Everything lands in the build folder and is kept: a second run only checks
+# and takes seconds.
 #
 # Prints the lines to source for the tools: `eval "$(web/setup.sh)"`.
 set -euo pipefail
@@ -24,59 +26,17 @@ if [[ ! -e "$EM_CACHE/sysroot_install.stamp" ]]; then
   rm -f "$EM_CACHE/cache.lock"
 fi
 
-# The versions of Debian 12's main archive, so that every machine builds the
-# same libraries. A point release replaces a version in the archive: then
-# the newest one the archive holds is taken instead, and said so (update
-# the pin to it).
-sources=(zlib=1:1.2.13.dfsg-1 libpng1.6=1.6.39-2+deb12u5 freetype=2.12.1+dfsg-5+deb12u4)
-
-# apt-get source needs deb-src entries: a private list and state folder,
-# leaving the machine's apt configuration alone.
-apt_options=(
-  -o "Dir::Etc::SourceList=$deps/apt/sources.list"
-  -o "Dir::Etc::SourceParts=/dev/null"
-  -o "Dir::State::Lists=$deps/apt/lists"
-  -o "Dir::Cache=$deps/apt/cache"
-  -o "APT::Sandbox::User=root"
-)
-
-# For each NAME=VERSION: itself when the archive holds that version, else
-# NAME=the newest version it holds (with a note on stderr), else itself (and
-# apt-get will say what is missing).
-pinned_or_newest() {
-  local pin name version newest candidate
-  for pin in "$@"; do
-    name=${pin%%=*}
-    version=${pin#*=}
-    newest=
-    while read -r candidate; do
-      if [[ $candidate == "$version" ]]; then
-        newest=$version
-        break
-      fi
-      if [[ -z $newest ]] || dpkg --compare-versions "$candidate" gt "$newest"; then
-        newest=$candidate
-      fi
-    done < <(apt-cache "${apt_options[@]}" showsrc "$name" 2>/dev/null | sed -n 's/^Version: //p')
-    if [[ -n $newest && $newest != "$version" ]]; then
-      echo "web/setup.sh: $name $version is no longer in the archive; using $newest" >&2
-      echo "$name=$newest"
-    else
-      echo "$pin"
-    fi
-  done
-}
+# The versions built, Debian 12's newest across its main and security
+# suites when they were last raised: web/debian-sources.sh takes a newer one
+# if the archive has it, and says so (raise the pin to it). A folder fetched
+# for other pins is fetched and built again.
+sources=(zlib=1:1.2.13.dfsg-1+deb12u1 libpng1.6=1.6.39-2+deb12u6 freetype=2.12.1+dfsg-5+deb12u4)
 
 fetch_sources() {
-  [[ -e "$deps/src/fetched.stamp" ]] && return
-  mkdir -p "$deps/apt/lists/partial" "$deps/apt/cache/archives/partial" "$deps/src"
-  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]" \
-    "http://deb.debian.org/debian bookworm main" > "$deps/apt/sources.list"
-  apt-get "${apt_options[@]}" -q update >&2
-  local wanted=()
-  mapfile -t wanted < <(pinned_or_newest "${sources[@]}")
-  (cd "$deps/src" && apt-get "${apt_options[@]}" -q source "${wanted[@]}" >&2)
-  touch "$deps/src/fetched.stamp"
+  [[ -e "$deps/src/fetched.stamp" && $(<"$deps/src/fetched.stamp") == "${sources[*]}" ]] && return
+  rm -f "$deps/libraries.stamp"
+  "$root/web/debian-sources.sh" "$deps" "${sources[@]}"
+  echo "${sources[*]}" >"$deps/src/fetched.stamp"
 }
 
 # compile NAME LIBRARY FLAGS... -- SOURCES...: one static library from
@@ -145,6 +105,10 @@ if [[ ! -e "$deps/libraries.stamp" ]]; then
   mkdir -p "$prefix/include/freetype2"
   cp -r "$freetype"/include/ft2build.h "$freetype"/include/freetype "$prefix/include/freetype2/"
   touch "$deps/libraries.stamp"
+  echo "Built for the browser, from Debian's sources:" >&2
+  while read -r name version rest; do
+    echo "  $name $version from $rest" >&2
+  done <"$deps/src/versions"
 fi
 
 echo "export NODE_PATH=$NODE_PATH EM_CACHE=$EM_CACHE STAMPEDO_WEB_PREFIX=$prefix"

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "base/Printable.h"
 #include "base/SavedFile.h"
 
 const char* const bestScoresFormat = "stampedo best scores 1";
@@ -32,12 +33,23 @@ bool isName(const std::string& word)
 bool parseBestScores(const std::string& text, std::map<std::string, int>& best)
 {
     std::map<std::string, int> read;
-    std::istringstream lines(text);
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream lines(text.compare(0, 3, byteOrderMark) == 0 ? text.substr(3) : text);
     std::string line;
-    if (!std::getline(lines, line) || line != bestScoresFormat) {
+    // Every line, the first too, without the CR of a CRLF line end.
+    auto nextLine = [&]() {
+        if (!std::getline(lines, line)) {
+            return false;
+        }
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        return true;
+    };
+    if (!nextLine() || line != bestScoresFormat) {
         return false;
     }
-    while (std::getline(lines, line)) {
+    while (nextLine()) {
         if (line.empty()) {
             continue;
         }
@@ -66,6 +78,19 @@ std::string formatBestScores(const std::map<std::string, int>& best)
     return text;
 }
 
+namespace {
+// The table a read of the store holds; false when it cannot be used (then
+// the table is empty: no best).
+bool tableOf(const SavedRead& read, std::map<std::string, int>& table)
+{
+    table.clear();
+    if (!read.found) {
+        return true;
+    }
+    return read.problem.empty() && parseBestScores(read.text, table);
+}
+}
+
 void BestScores::complain(const std::string& problem)
 {
     if (complained) {
@@ -73,7 +98,7 @@ void BestScores::complain(const std::string& problem)
     }
     complained = true;
     fprintf(stderr, "stampedo: best scores %s: %s; playing on\n",
-            savedPlace(SavedBestScores).c_str(), problem.c_str());
+            savedPlaceTold(SavedBestScores).c_str(), printable(problem).c_str());
 }
 
 void BestScores::load()
@@ -81,16 +106,12 @@ void BestScores::load()
     remembering = true;
     best.clear();
     SavedRead read = readSaved(SavedBestScores);
-    if (!read.found) {
-        return;
-    }
     if (!read.problem.empty()) {
-        setAside = true;
         complain(read.problem + ", counted as no best");
-    } else if (!parseBestScores(read.text, best)) {
-        setAside = true;
-        complain("not a best-scores file, counted as no best (kept as .corrupt when a new best is "
-                 "written)");
+    } else if (!tableOf(read, best)) {
+        complain(
+            "not a best-scores file, counted as no best (kept aside as .corrupt when a new best "
+            "is written)");
     }
 }
 
@@ -100,8 +121,23 @@ int BestScores::bestFor(const char* timing) const
     return found == best.end() ? 0 : found->second;
 }
 
+std::string BestScores::gameOverLine(const char* timing, bool standardTiming) const
+{
+    if (newBest) {
+        return standardTiming ? "new best!" : "new best at " + std::string(timing) + " timing!";
+    }
+    if (shownBest == 0) {
+        return "";
+    }
+    std::string line = "best " + std::to_string(shownBest);
+    return standardTiming ? line : line + ", " + timing + " timing";
+}
+
 void BestScores::recordGame(const char* timing, int roped)
 {
+    if (remembering) {
+        tableOf(readSaved(SavedBestScores), best);
+    }
     int before = bestFor(timing);
     newBest = roped > before;
     shownBest = newBest ? roped : before;
@@ -112,16 +148,26 @@ void BestScores::recordGame(const char* timing, int roped)
     if (!remembering) {
         return;
     }
-    if (setAside) {
-        std::string problem = setAsideSaved(SavedBestScores);
-        if (!problem.empty()) {
-            complain(problem + ", so the new best is not written");
-            return;
+    // Judged again under the lock: another game may have ended in between.
+    SavedOutcome outcome = changeSaved(SavedBestScores, [&](const SavedRead& now) {
+        SavedChange change;
+        std::map<std::string, int> stored;
+        change.keepAside = !tableOf(now, stored);
+        auto found = stored.find(timing);
+        if (found != stored.end() && found->second >= roped) {
+            newBest = false;
+            shownBest = found->second;
+        } else {
+            stored[timing] = roped;
+            change.write = true;
+            change.text = formatBestScores(stored);
         }
-        setAside = false;
-    }
-    std::string problem = writeSaved(SavedBestScores, formatBestScores(best));
-    if (!problem.empty()) {
-        complain(problem + ", the new best is not kept");
+        best = stored;
+        return change;
+    });
+    if (outcome.written && !outcome.problem.empty()) {
+        complain(outcome.problem + "; the new best is written");
+    } else if (!outcome.problem.empty()) {
+        complain(outcome.problem + ", the new best is not kept");
     }
 }

@@ -2,7 +2,7 @@
 
 #include <GL/gl.h>
 
-#include <cstdio>
+#include <string>
 
 #include "app/BestScores.h"
 #include "play/TimingSetting.h"
@@ -11,11 +11,9 @@
 
 void drawBestScore()
 {
-    char best[32];
-    if (bestScores.newBest) {
-        snprintf(best, sizeof best, "new best!");
-    } else {
-        snprintf(best, sizeof best, "best %d", bestScores.shownBest);
+    std::string line = bestScores.gameOverLine(currentTiming().name, timingIsStandard());
+    if (line.empty()) {
+        return;
     }
     // Small, in the strip between the tally and the field's bottom edge.
     glColor4f(0, 0, 0, 1);
@@ -24,11 +22,7 @@ void drawBestScore()
     {
         glTranslatef(-35, 2, 0);
         glScalef(0.08f, 0.08f, 0);
-        if (timingIsStandard()) {
-            printText(GlyphFont::instance(), "%s", best);
-        } else {
-            printText(GlyphFont::instance(), "%s, %s timing", best, currentTiming().name);
-        }
+        printText(GlyphFont::instance(), "%s", line.c_str());
     }
     glPopMatrix();
 }

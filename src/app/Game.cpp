@@ -3,7 +3,6 @@
 #include <GL/glut.h>
 
 #include <cstdlib>
-#include <ctime>
 
 #include "app/BestScores.h"
 #include "app/FrameClock.h"
@@ -11,6 +10,7 @@
 #include "app/LevelBanner.h"
 #include "app/Pause.h"
 #include "app/PausedDrawing.h"
+#include "app/RunClock.h"
 #include "app/TitleTimingDrawing.h"
 #include "gfx/Backdrop.h"
 #include "gfx/Camera.h"
@@ -25,13 +25,6 @@
 #include "sound/Music.h"
 #include "text/GlyphFont.h"
 
-namespace {
-int32_t glutElapsedMs()
-{
-    return glutGet(GLUT_ELAPSED_TIME);
-}
-}
-
 Game& Game::instance()
 {
     static Game* game = new Game();
@@ -39,8 +32,8 @@ Game& Game::instance()
 }
 
 Game::Game()
-    : lastTimeMs(glutGet(GLUT_ELAPSED_TIME)), currentTimeMs(0), frameTime(0.0),
-      readClockMs(glutElapsedMs), running(false)
+    : lastTimeMs(readGameClock()), currentTimeMs(0), frameTime(0.0), readClockMs(readGameClock),
+      running(false)
 {
     sprites = new SpriteSet();
 }
@@ -93,7 +86,7 @@ double Game::getFrameTime() const
 void Game::startUp()
 {
     applyDrawingState();
-    srand(time(nullptr));
+    srand(gameSeed());
 
     Backdrop::instance().loadPictures();
     Backdrop::instance().setRect(75, 50, 0, -50);

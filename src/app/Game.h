@@ -25,11 +25,11 @@ public:
     // is defined beside the screen switch (app/GameState.cpp), free of GL.
     static void notify(int event);
 
-    int32_t lastTimeMs;     // GLUT elapsed milliseconds at the previous tick
-    int32_t currentTimeMs;  // GLUT elapsed milliseconds read by the current tick
+    int32_t lastTimeMs;     // the clock's milliseconds at the previous tick
+    int32_t currentTimeMs;  // the clock's milliseconds read by the current tick
     double frameTime;       // seconds between the last two ticks, at most 0.12
-    // Where the tick reads the time: GLUT's elapsed milliseconds, or a clock
-    // that a test sets.
+    // Where the tick reads the time: the game's clock (app/RunClock: GLUT's
+    // elapsed milliseconds, or a replay's), or a clock that a test sets.
     int32_t (*readClockMs)();
     bool running;  // set as the last step of start-up; the world moves only then
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Printable.h"
+
 const GameOption gameOptions[] = {
     {"help", nullptr, "show this text and exit (also -h)"},
     {"version", nullptr, "show the version and exit"},
@@ -10,10 +12,17 @@ const GameOption gameOptions[] = {
     {"scale", "N|auto",
      "window N times 800x600, N from 1 to 4; auto follows the\n"
      "                      desktop's scale (its Xft.dpi resource)"},
+    {"record", "FILE", "write this game to FILE, to be played again with --replay"},
+    {"replay", "FILE", "play the game recorded in FILE again; Escape stops it"},
+    {"fast", nullptr, "with --replay: as fast as the frames can be drawn"},
+    {"trace", "FILE", "write the game's state to FILE, a line each frame"},
     {nullptr, nullptr, nullptr},
 };
 
 namespace {
+// What a usage error may echo of a word of the command line.
+const size_t longestEcho = 40;
+
 const GameOption* findOption(const std::string& name)
 {
     for (const GameOption* option = gameOptions; option->name; ++option) {
@@ -64,7 +73,7 @@ CommandLine parseCommandLine(int& argc, char** argv)
         }
         const GameOption* option = findOption(name);
         if (!option) {
-            line.error = "unknown option --" + name;
+            line.error = "unknown option --" + printable(name, longestEcho);
         } else if (option->valueName && !hasValue) {
             if (i + 1 < argc) {
                 value = argv[++i];
@@ -84,6 +93,16 @@ CommandLine parseCommandLine(int& argc, char** argv)
         argc = kept;
     }
     return line;
+}
+
+std::string echoedValue(const std::string& value)
+{
+    return "\"" + printable(value, longestEcho) + "\"";
+}
+
+std::string usageError(const std::string& problem)
+{
+    return "stampedo: " + problem + "\nTry 'stampedo --help'.\n";
 }
 
 std::string usageText()

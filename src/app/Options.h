@@ -29,5 +29,13 @@ struct CommandLine {
 // "-h" is the same as "--help"; "--" ends the game's options.
 CommandLine parseCommandLine(int& argc, char** argv);
 
+// A value given on the command line as a usage error quotes it: escaped and
+// cut short, whatever the player typed or pasted.
+std::string echoedValue(const std::string& value);
+
+// What a command line that cannot be used prints on stderr: the problem in
+// one line, then where to read how to call the game.
+std::string usageError(const std::string& problem);
+
 // The --help text: how to call the game, its options and its keys.
 std::string usageText();

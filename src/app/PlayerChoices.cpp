@@ -36,7 +36,7 @@ void toggleMusic()
 {
     settings.music = !settings.music;
     Music::instance().setMuted(!settings.music);
-    settings.save();
+    settings.save("music");
 }
 
 void nextTiming()
@@ -46,7 +46,7 @@ void nextTiming()
     }
     cycleTiming();
     settings.timing = timingChoice;
-    settings.save();
+    settings.save("timing");
     // The stump and bull waiting for play were made under the old setting.
     const float window = currentTiming().window;
     currentStump->detector->timeLeft = window;

@@ -1,14 +1,20 @@
 #include "app/Settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
+#include "base/Printable.h"
 #include "base/SavedFile.h"
 #include "play/TimingSetting.h"
 
 Settings settings;
 
 namespace {
+const char* const byteOrderMark = "\xEF\xBB\xBF";
+// What a quoted value of the file may show in a message.
+const size_t longestEcho = 40;
+
 std::string trimmed(const std::string& text)
 {
     size_t first = text.find_first_not_of(" \t\r");
@@ -23,7 +29,7 @@ std::string applyLine(const std::string& key, const std::string& value, Settings
 {
     if (key == "music") {
         if (value != "on" && value != "off") {
-            return "music is on or off, not \"" + value + "\"";
+            return "music is on or off, not \"" + printable(value, longestEcho) + "\"";
         }
         settings.music = value == "on";
         return "";
@@ -31,19 +37,36 @@ std::string applyLine(const std::string& key, const std::string& value, Settings
     if (key == "timing") {
         int timing = findTiming(value);
         if (timing < 0) {
-            return "timing is one of " + timingNames() + ", not \"" + value + "\"";
+            return "timing is one of " + timingNames() + ", not \"" + printable(value, longestEcho)
+                   + "\"";
         }
         settings.timing = timing;
         return "";
     }
-    return "unknown setting \"" + key + "\"";
+    return "unknown setting \"" + printable(key, longestEcho) + "\"";
+}
+
+// The key a line sets, or "" for a comment, a blank line or no "key = value".
+std::string keyOf(const std::string& line)
+{
+    std::string content = trimmed(line);
+    size_t equals = content.find('=');
+    if (content.empty() || content[0] == '#' || equals == std::string::npos) {
+        return "";
+    }
+    return trimmed(content.substr(0, equals));
+}
+
+std::string withoutByteOrderMark(const std::string& text)
+{
+    return text.compare(0, 3, byteOrderMark) == 0 ? text.substr(3) : text;
 }
 }
 
 std::string parseSettings(const std::string& text, Settings& settings)
 {
     std::string first;
-    std::istringstream lines(text);
+    std::istringstream lines(withoutByteOrderMark(text));
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         line = trimmed(line);
@@ -62,11 +85,47 @@ std::string parseSettings(const std::string& text, Settings& settings)
     return first;
 }
 
-std::string formatSettings(const Settings& settings)
+std::string settingValue(const Settings& settings, const std::string& key)
 {
-    return "# Stampedo's settings: music = on or off; timing = " + timingNames() + "\n"
-           + "music = " + (settings.music ? "on" : "off") + "\n"
-           + "timing = " + timingSettings[settings.timing].name + "\n";
+    if (key == "music") {
+        return settings.music ? "on" : "off";
+    }
+    return timingSettings[settings.timing].name;
+}
+
+std::string rewriteSetting(const std::string& text, const std::string& key,
+                           const std::string& value)
+{
+    const std::string line = key + " = " + value;
+    if (text.empty()) {
+        return "# Stampedo's settings: music = on or off; timing = " + timingNames() + "\n" + line
+               + "\n";
+    }
+    // Where the last line setting key starts and ends, a CR of its end kept.
+    size_t from = std::string::npos;
+    size_t to = std::string::npos;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = std::min(text.find('\n', start), text.size());
+        size_t first = start == 0 && text.compare(0, 3, byteOrderMark) == 0 ? 3 : start;
+        size_t last = end > first && text[end - 1] == '\r' ? end - 1 : end;
+        if (keyOf(text.substr(first, last - first)) == key) {
+            from = first;
+            to = last;
+        }
+        start = end + 1;
+    }
+    if (from != std::string::npos) {
+        return text.substr(0, from) + line + text.substr(to);
+    }
+    // Added in the file's own line ends.
+    size_t firstEnd = text.find('\n');
+    std::string lineEnd =
+        firstEnd != std::string::npos && firstEnd > 0 && text[firstEnd - 1] == '\r' ? "\r\n" : "\n";
+    std::string added = text;
+    if (added.back() != '\n') {
+        added += lineEnd;
+    }
+    return added + line + lineEnd;
 }
 
 void Settings::complain(const std::string& problem)
@@ -75,8 +134,8 @@ void Settings::complain(const std::string& problem)
         return;
     }
     complained = true;
-    fprintf(stderr, "stampedo: settings %s: %s\n", savedPlace(SavedSettings).c_str(),
-            problem.c_str());
+    fprintf(stderr, "stampedo: settings %s: %s\n", savedPlaceTold(SavedSettings).c_str(),
+            printable(problem).c_str());
 }
 
 void Settings::load()
@@ -84,7 +143,8 @@ void Settings::load()
     remembering = true;
     SavedRead read = readSaved(SavedSettings);
     if (!read.problem.empty()) {
-        complain(read.problem + "; playing with the defaults");
+        complain(read.problem
+                 + "; playing with the defaults (kept aside as .corrupt when a setting changes)");
         return;
     }
     std::string problem = parseSettings(read.text, *this);
@@ -93,13 +153,23 @@ void Settings::load()
     }
 }
 
-void Settings::save()
+void Settings::save(const char* key)
 {
     if (!remembering) {
         return;
     }
-    std::string problem = writeSaved(SavedSettings, formatSettings(*this));
-    if (!problem.empty()) {
-        complain(problem + "; the change lasts for this run only");
+    const std::string value = settingValue(*this, key);
+    SavedOutcome outcome = changeSaved(SavedSettings, [&](const SavedRead& now) {
+        SavedChange change;
+        change.write = true;
+        // A store the game cannot use is kept aside, and a new one made.
+        change.keepAside = !now.problem.empty();
+        change.text = rewriteSetting(now.text, key, value);
+        return change;
+    });
+    if (outcome.written && !outcome.problem.empty()) {
+        complain(outcome.problem + "; the change is written");
+    } else if (!outcome.problem.empty()) {
+        complain(outcome.problem + "; the change lasts for this run only");
     }
 }

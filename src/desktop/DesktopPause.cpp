@@ -5,8 +5,8 @@
 #include <X11/keysym.h>
 
 #include "app/Handlers.h"
-#include "app/PlayerChoices.h"
 #include "desktop/XWindow.h"
+#include "input/LiveInput.h"
 
 namespace {
 Display* keys = nullptr;  // the Pause key's own connection
@@ -16,7 +16,7 @@ bool held = false;  // a held key repeats its press: only the first one counts
 void onWindowStatus(int status)
 {
     if (status == GLUT_HIDDEN || status == GLUT_FULLY_COVERED) {
-        pauseOutOfSight();
+        liveOutOfSight();
     }
 }
 
@@ -29,7 +29,7 @@ void readPauseKey()
         bool ours =
             (event.type == KeyPress || event.type == KeyRelease) && event.xkey.keycode == pauseKey;
         if (ours && event.type == KeyPress && !held) {
-            togglePause();
+            livePauseKey();
         }
         if (ours) {
             held = event.type == KeyPress;

@@ -19,6 +19,7 @@
 #include "desktop/DisplayCheck.h"
 #include "desktop/DrawableSize.h"
 #include "desktop/FirstMap.h"
+#include "desktop/RunOptions.h"
 #include "desktop/SwapControl.h"
 #include "desktop/WindowIdentity.h"
 #include "gfx/Camera.h"
@@ -41,13 +42,15 @@ RunChoices readCommandLine(int& argc, char** argv)
     RunChoices run;
     CommandLine options = parseCommandLine(argc, argv);
     if (!options.error.empty()) {
-        fprintf(stderr, "stampedo: %s\n\n%s", options.error.c_str(), usageText().c_str());
+        fputs(usageError(options.error).c_str(), stderr);
         run.exitStatus = 2;
         return run;
     }
     if (options.has("scale") && !parseScale(options.value("scale"), run.scale)) {
-        fprintf(stderr, "stampedo: --scale takes 1 to %d or auto, not \"%s\"\n\n%s", largestScale,
-                options.value("scale").c_str(), usageText().c_str());
+        fputs(usageError("--scale takes 1 to " + std::to_string(largestScale) + " or auto, not "
+                         + echoedValue(options.value("scale")))
+                  .c_str(),
+              stderr);
         run.exitStatus = 2;
         return run;
     }
@@ -64,13 +67,16 @@ RunChoices readCommandLine(int& argc, char** argv)
     if (options.has("timing")) {
         run.timing = findTiming(options.value("timing"));
         if (run.timing < 0) {
-            fprintf(stderr, "stampedo: --timing is one of %s, not \"%s\"\n\n%s",
-                    timingNames().c_str(), options.value("timing").c_str(), usageText().c_str());
+            fputs(usageError("--timing is one of " + timingNames() + ", not "
+                             + echoedValue(options.value("timing")))
+                      .c_str(),
+                  stderr);
             run.exitStatus = 2;
             return run;
         }
     }
     run.fullscreen = options.has("fullscreen");
+    run.exitStatus = readRunOptions(options);
     return run;
 }
 
@@ -172,7 +178,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    rememberBetweenRuns(run.timing);
+    if (!replayAsked()) {
+        rememberBetweenRuns(run.timing);
+    }
     openWindow(argc, argv, run, display);
+    startRunOptions();
     return playGame();
 }

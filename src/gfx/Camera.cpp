@@ -13,6 +13,15 @@ void Camera::holdSize(int width, int height)
     heldWidth = windowWidth = width;
     heldHeight = windowHeight = height;
     view = fitViewRect(width, height);
+    if (!pointerViewFixed) {
+        pointerView = view;
+    }
+}
+
+void Camera::fixPointerView(int width, int height)
+{
+    pointerViewFixed = true;
+    pointerView = fitViewRect(width, height);
 }
 
 double Camera::viewHalfHeight() const
@@ -22,5 +31,6 @@ double Camera::viewHalfHeight() const
 
 void Camera::windowToWorld(double px, double py, float& worldX, float& worldY) const
 {
-    view.toWorld(px, py, viewHalfHeight(), viewTranslation.x, viewTranslation.y, worldX, worldY);
+    pointerView.toWorld(px, py, viewHalfHeight(), viewTranslation.x, viewTranslation.y, worldX,
+                        worldY);
 }

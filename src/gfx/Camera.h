@@ -31,14 +31,22 @@ public:
     // Once a frame, before the frame draws.
     void drawBars() const;
 
-    // Window pixel (origin top-left, y down) to world units, through the view
-    // rectangle (the point is expected clamped onto it).
+    // Window pixel (origin top-left, y down) to world units, through the
+    // pointer's view rectangle (the point is expected clamped onto it).
     void windowToWorld(double px, double py, float& worldX, float& worldY) const;
+
+    // A replay: from now on the pointer's pixels are those of a window of
+    // this size, whatever the window's own size is.
+    void fixPointerView(int width, int height);
 
     // The mapping is defined before the first reshape is accepted.
     int windowWidth = 800;
     int windowHeight = 600;
     ViewRect view;
+    // What the pointer's pixels are read through: the view, except in a
+    // replay, where it is the recorded window's (fixPointerView).
+    ViewRect pointerView;
+    bool pointerViewFixed = false;
     int heldWidth = 800;
     int heldHeight = 600;
     bool fitAnySize = false;    // fullscreen or a page: take the size given, letterboxed

@@ -32,6 +32,9 @@ void Camera::reshape(int width, int height)
     windowWidth = width;
     windowHeight = height;
     view = fitViewRect(width, height);
+    if (!pointerViewFixed) {
+        pointerView = view;
+    }
     glViewport(view.x, height - view.y - view.height, view.width, view.height);
     // Clears of the frame (after a stall, at the start of play) stay inside
     // the field, so the bars keep their colour.

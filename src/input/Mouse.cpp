@@ -45,6 +45,6 @@ void Mouse::setPointer(double px, double py)
     // GLUT reports positions outside the window while a button is held, and
     // a letterboxed field has bars round it: both land on the field's edge.
     const Camera& camera = Camera::instance();
-    camera.view.clamp(px, py);
+    camera.pointerView.clamp(px, py);
     camera.windowToWorld(px, py, worldX, worldY);
 }

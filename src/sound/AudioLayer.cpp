@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "sound/Mp3Stream.h"
 
@@ -36,6 +37,7 @@ struct AudioState {
     uint32_t nextHandle = 1;
     uint32_t playing = 0;  // the stream feeding SDL_mixer's music hook, 0 for none
     std::map<uint32_t, Stream> streams;
+    std::string problem;  // why the output could not be opened
 };
 
 AudioState& audio()
@@ -118,12 +120,14 @@ bool BASS_Init(int device, uint32_t freq, uint32_t, void*, const void*)
         return true;
     }
     if (device != defaultDevice && device != systemDefaultDevice) {
+        state.problem = "no such device";
         return false;
     }
     // SDL would otherwise turn Ctrl-C into an event that the game never reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        state.problem = SDL_GetError();
         return false;
     }
     // No changes allowed: SDL converts for the device, so the music is always
@@ -131,12 +135,19 @@ bool BASS_Init(int device, uint32_t freq, uint32_t, void*, const void*)
     if (Mix_OpenAudioDevice(static_cast<int>(freq), AUDIO_S16SYS, outputChannels, samplesPerBuffer,
                             nullptr, 0)
         != 0) {
+        state.problem = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     state.open = true;
+    state.problem.clear();
     state.rate = static_cast<long>(freq);
     return true;
+}
+
+const char* audioOutputProblem()
+{
+    return audio().problem.c_str();
 }
 
 uint32_t BASS_StreamCreateFile(bool mem, const char* file, uint64_t offset, uint64_t length,

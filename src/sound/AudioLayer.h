@@ -18,6 +18,10 @@ const uint32_t attribVolume = 2;     // the stream's volume, 0 (silent) to 1 (as
 // False when no output could be opened: streams then cannot be created.
 bool BASS_Init(int device, uint32_t freq, uint32_t flags, void* win, const void* clsid);
 
+// Why BASS_Init could not open the output, in words; "" while it is open or
+// before it was tried.
+const char* audioOutputProblem();
+
 // A stream of a whole MP3 file: mem false, offset and length 0. Anything
 // else, a missing file or one that is not a regular file, a file with no MPEG
 // audio at its start, or no output gives 0.

@@ -1,5 +1,8 @@
 #include "sound/Music.h"
 
+#include <cstdio>
+
+#include "base/Printable.h"
 #include "sound/AudioLayer.h"
 
 namespace {
@@ -17,7 +20,12 @@ Music& Music::instance()
 
 void Music::init()
 {
-    BASS_Init(defaultOutput, outputRate, 0, nullptr, nullptr);
+    if (!BASS_Init(defaultOutput, outputRate, 0, nullptr, nullptr)) {
+        fprintf(stderr,
+                "stampedo: no sound: the audio output cannot be opened (%s); playing on in "
+                "silence\n",
+                printable(audioOutputProblem()).c_str());
+    }
 }
 
 void Music::play(const char* path)

@@ -1,5 +1,7 @@
 // The background music: one file looped from start-up until the program ends.
-// Nothing is reported when it cannot play; the game then runs silently.
+// When it cannot play the game runs silently; only an audio output that
+// cannot be opened is told, in one line on stderr, since the player may
+// mend that (a missing music file stays unreported).
 #pragma once
 
 #include <cstdint>
@@ -8,7 +10,7 @@ class Music {
 public:
     static Music& instance();
 
-    void init();                  // starts the audio output
+    void init();                  // starts the audio output, or says why it cannot
     void play(const char* path);  // replaces whatever played before
     // Silences the music or brings it back, with a fade of a few
     // milliseconds; it goes on playing silently, so unmuting resumes it

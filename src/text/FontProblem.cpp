@@ -52,8 +52,10 @@ std::string fontProblem(const char* path, const std::string& cause, const std::s
     }
     std::string line = "the font " + tried.string() + what + " cannot be used: " + cause;
     if (!fontPackage.empty()) {
-        line += "; it comes with the package " + fontPackage + ": sudo apt install --reinstall "
-                + fontPackage;
+        // A system installed with a root password has no sudo: su is the other way.
+        std::string reinstall = "apt install --reinstall " + fontPackage;
+        line += "; it comes with the package " + fontPackage + ": sudo " + reinstall
+                + " (without sudo: su -c '" + reinstall + "')";
     }
     return line;
 }

@@ -73,6 +73,24 @@ TEST(Options, MistakesAreReported)
     }
 }
 
+TEST(Options, AnEchoedWordIsEscapedAndCutShort)
+{
+    std::string huge = "--" + std::string(100 * 1024, 'x');
+    std::string error = parse({huge}).line.error;
+    EXPECT_EQ(0u, error.find("unknown option --xxxx")) << error;
+    EXPECT_LT(error.size(), 100u);
+    EXPECT_EQ("unknown option --red\\x1B[31m\\x0D", parse({"--red\x1b[31m\r"}).line.error);
+    EXPECT_EQ("\"gentle\"", echoedValue("gentle"));
+    EXPECT_EQ("\"\\x00\\x07\"", echoedValue(std::string("\0\a", 2)));
+    EXPECT_LT(echoedValue(std::string(100 * 1024, 'y')).size(), 100u);
+}
+
+TEST(Options, AUsageErrorIsOneLineAndAHint)
+{
+    EXPECT_EQ("stampedo: unknown option --frobnicate\nTry 'stampedo --help'.\n",
+              usageError(parse({"--frobnicate"}).line.error));
+}
+
 TEST(Options, TimingTakesAName)
 {
     for (std::vector<std::string> words :

@@ -52,8 +52,10 @@ TEST(Settings, WrittenTextReadsBackTheSame)
             Settings written;
             written.music = music;
             written.timing = timing;
+            std::string text = rewriteSetting("", "music", settingValue(written, "music"));
+            text = rewriteSetting(text, "timing", settingValue(written, "timing"));
             Settings read;
-            EXPECT_EQ("", parseSettings(formatSettings(written), read));
+            EXPECT_EQ("", parseSettings(text, read)) << text;
             EXPECT_EQ(music, read.music);
             EXPECT_EQ(timing, read.timing);
         }

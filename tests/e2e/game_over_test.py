@@ -1,6 +1,7 @@
 """Nobody ropes the first bull of the real game: it dashes 17 times, from 30
 up to 190 units a second, then runs off the field; "game over" and "0 roped"
-show, and a click ends the game with status 0.
+show, with no best-score line under them (there is no best yet), and a click
+ends the game with status 0.
 
 The 17 dashes between random points of the field take about 7 seconds of
 game time; the game's clock runs four times faster than real time here, so
@@ -33,6 +34,8 @@ def play(sc):
     sc.keep(shot, "game-over")
     expect_text(sc, reader, shot, lettering.GAME_OVER, "game over", ["level 2", "0 roped"])
     expect_text(sc, reader, shot, lettering.TALLY, "0 roped", ["1 roped", "2 roped", "8 roped"])
+    sc.expect(not lettering.shown(lettering.BEST, 100)(shot),
+              "a first game that roped nothing shows no best line", shot)
     # The escaped bull stands near x = 80 or -80, off the field.
     bull = finding.find_bull(shot, field, sprites, finding.find_stump(shot, field, sprites))
     sc.expect(bull is None, "the bull has run off the field", shot)

@@ -6,18 +6,26 @@
 #          and the launcher look for it, licences with the docs and not in
 #          the data; desktop entry and metainfo validate; the desktop entry
 #          starts the command by its full path; the man page renders without
-#          a warning and describes every option of --help; the icons are the SVG's renderings at their sizes
+#          a warning from man or mandoc's linter and describes every option
+#          of --help; the icons are the SVG's renderings at their sizes
 # launcher the launcher runs the program inside the data folder with the
 #          arguments untouched, from any directory and through a symlink;
-#          the game answers --help (its own text), --version and an unknown
-#          option (status 2) without a display
+#          the game answers --help (its own text), --version and a usage
+#          error (one line and a hint, status 2) without a display
 # nodata   the launcher names the missing data folder and fails, also when
 #          started by a relative path from a deleted folder
 # title    the installed, moved game starts from another directory on its
 #          own X screen, shows its title screen and quits on Escape
+# uninstall the uninstall target, after installing twice, leaves each prefix
+#          as it was: a new prefix gone, and in one that held things of its
+#          own (a file, an empty folder) exactly those
 # version  CMake's project version (STAMPEDO_VERSION) is the one in
 #          debian/changelog, the metainfo's newest release, its screenshots'
-#          tag and --version
+#          tag, NEWS's newest entry, the README's package name, --version and
+#          the built page's footer (STAMPEDO_WEB_SITE; without a built page
+#          the rest is checked and the test is skipped, status 77); the
+#          changelog, the release and NEWS are dated the same day; the
+#          screenshot is a file of the tree (and of the tag, once made)
 set -uo pipefail
 case_name=$1
 build=$(readlink -f "$2")
@@ -68,6 +76,7 @@ caseLayout() {
     appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
     [[ -z $(find "$root/share/stampedo" -iname '*licen[cs]e*') ]] || fail "licence files in the data folder"
     [[ -f "$root/share/doc/stampedo/data/fonts/handwriting-LICENSE.txt" ]] || fail "no font licence with the docs"
+    cmp -s "$source/CREDITS" "$root/share/doc/stampedo/CREDITS" || fail "no CREDITS with the docs"
     # The staged prefix is /usr: the entry names the command there.
     grep -qx "Exec=/usr/bin/stampedo" "$desktop" || fail "the desktop entry does not start the command by its full path"
     grep -qx "StartupWMClass=Stampedo" "$desktop" || fail "the desktop entry does not name the window's class"
@@ -75,6 +84,9 @@ caseLayout() {
     if [[ -f $man ]]; then
         man --warnings -E UTF-8 -l -Tutf8 -Z "$man" 2>"$work/man.err" >/dev/null || fail "man cannot render $man"
         [[ ! -s "$work/man.err" ]] || fail "the man page renders with warnings: $(cat "$work/man.err")"
+        # mandoc's linter is stricter than groff: what it flags, other
+        # systems' man render badly.
+        mandoc -Tlint "$man" >"$work/lint" 2>&1 || fail "mandoc -Tlint: $(cat "$work/lint")"
         # The options are the game's table: the man page must keep up with it.
         local option options
         options=$(MANWIDTH=100 man -E UTF-8 -l "$man" 2>/dev/null | col -b | sed -n '/^OPTIONS/,/^[A-Z]/p')
@@ -130,11 +142,28 @@ caseLauncher() {
     out=$(env -u DISPLAY "$work/prefix/bin/stampedo" --version 2>&1)
     status=$?
     [[ $status == 0 && $out == "stampedo $STAMPEDO_VERSION" ]] || fail "--version: status $status, output: $out"
-    out=$(cd "$work/elsewhere" && env -u DISPLAY "$work/prefix/bin/stampedo" --no-such-option 2>"$work/err")
-    status=$?
-    [[ $status == 2 && -z $out && $(head -n1 "$work/err") == "stampedo: unknown option --no-such-option" ]] ||
-        fail "an unknown option: status $status, output: $out, errors: $(cat "$work/err")"
-    grep -q "^Usage: stampedo" "$work/err" || fail "an unknown option does not show the usage text"
+    # A usage error: one line and a hint, any word it quotes escaped and cut
+    # short (a 100 kB one too), status 2.
+    local long
+    long=$(head -c 100000 /dev/zero | tr '\0' x)
+    local -a mistakes=(
+        "--no-such-option|stampedo: unknown option --no-such-option"
+        "--timing nosuch|stampedo: --timing is one of standard, relaxed, gentle, unhurried, not \"nosuch\""
+        "--scale 9|stampedo: --scale takes 1 to 4 or auto, not \"9\""
+        "--timing|stampedo: --timing needs a value (NAME)"
+        "--timing $(printf 'red\033[31m\r')|stampedo: --timing is one of standard, relaxed, gentle, unhurried, not \"red\\x1B[31m\\x0D\""
+        "--$long|stampedo: unknown option --${long:0:40}..."
+        "--scale $long|stampedo: --scale takes 1 to 4 or auto, not \"${long:0:40}...\""
+    )
+    local mistake words expected
+    for mistake in "${mistakes[@]}"; do
+        IFS=' ' read -r -a words <<<"${mistake%%|*}"
+        expected="${mistake#*|}"$'\n'"Try 'stampedo --help'."
+        out=$(cd "$work/elsewhere" && env -u DISPLAY "$work/prefix/bin/stampedo" "${words[@]}" 2>"$work/err")
+        status=$?
+        [[ $status == 2 && -z $out && $(cat "$work/err") == "$expected" ]] ||
+            fail "${mistake:0:60}: status $status, output: $out, errors: $(head -c 300 "$work/err")"
+    done
 
     fakeProgram "$work/prefix/libexec/stampedo/stampedo"
     ln -s "$work/prefix/bin/stampedo" "$work/links/stampedo"
@@ -172,10 +201,36 @@ PY
     # Screenshots are taken from the release's tag, which does not move.
     grep -Eq "<image>https://[^<]*/v$STAMPEDO_VERSION/[^<]*\.png</image>" "$source/install/$appId.metainfo.xml" ||
         fail "the metainfo's screenshots are not taken from the tag v$STAMPEDO_VERSION"
-    # The changelog entry and the release are the same day.
-    local day
+    # The screenshot is a file the tag will hold, and holds once it is made.
+    local shot
+    shot=$(sed -n "s|.*<image>https://[^<]*/v$STAMPEDO_VERSION/\([^<]*\)</image>.*|\1|p" \
+        "$source/install/$appId.metainfo.xml" | head -1)
+    [[ -n $shot && -f "$source/$shot" ]] || fail "the metainfo's screenshot '$shot' is not a file of the tree"
+    if git -C "$source" rev-parse -q --verify "refs/tags/v$STAMPEDO_VERSION" >/dev/null; then
+        git -C "$source" cat-file -e "v$STAMPEDO_VERSION:$shot" 2>/dev/null ||
+            fail "the tag v$STAMPEDO_VERSION holds no $shot"
+    fi
+    # The changelog entry, the release and NEWS's entry are the same day.
+    local day news newsDay
     day=$(date -u -d "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Date)" +%F)
     [[ $day == "${metainfo#* }" ]] || fail "debian/changelog is dated $day, the release ${metainfo#* }"
+    news=$(grep -m1 -E '^Stampedo [0-9.]+ \(' "$source/NEWS")
+    [[ $news == "Stampedo $STAMPEDO_VERSION ("* ]] ||
+        fail "NEWS's newest entry is '$news', CMake says $STAMPEDO_VERSION"
+    newsDay=$(date -u -d "$(sed 's/.*(\(.*\))/\1/' <<<"$news")" +%F 2>/dev/null)
+    [[ $newsDay == "$day" ]] || fail "NEWS's newest entry is dated '$newsDay', the release $day"
+    local deb
+    for deb in $(grep -Eo 'stampedo_[^_ ]+_amd64\.deb' "$source/README.md" | sort -u); do
+        [[ $deb == "stampedo_${STAMPEDO_VERSION}_amd64.deb" ]] || fail "the README names $deb"
+    done
+    # The page, once built, shows the version in its footer.
+    local page=$STAMPEDO_WEB_SITE/index.html
+    if [[ ! -f $page ]]; then
+        [[ $failures == 0 ]] && echo "install version: no page at $page (web/build.sh makes it)" && exit 77
+        return
+    fi
+    grep -q "<span id=\"version\">$STAMPEDO_VERSION</span>" "$page" ||
+        fail "the page's footer does not say $STAMPEDO_VERSION: $(grep -o '<span id="version">[^<]*' "$page")"
 }
 
 caseNoData() {
@@ -209,11 +264,31 @@ caseTitle() {
         fail "the installed game did not show its title and quit cleanly on Escape"
 }
 
+caseUninstall() {
+    # A prefix of the player's, with a folder the game also uses (holding a
+    # file of its own) and one left empty; and a prefix that is not there.
+    mkdir -p "$work/home/share/applications" "$work/home/share/man/man6" "$work/home/bin"
+    echo "[Desktop Entry]" >"$work/home/share/applications/other.desktop"
+    local prefix before
+    listing() { find "$work/home" "$work/new" 2>/dev/null | sort; }
+    for prefix in "$work/home" "$work/new/prefix"; do
+        before=$(listing)
+        installTo "$prefix"
+        installTo "$prefix"
+        [[ -x "$prefix/bin/stampedo" ]] || fail "$prefix: nothing installed"
+        cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1 ||
+            fail "$prefix: the uninstall target failed: $(cat "$work/uninstall.log")"
+        diff <(echo "$before") <(listing) >&2 ||
+            fail "$prefix: the uninstall did not leave it as it was (< before, > after)"
+    done
+}
+
 case $case_name in
     layout) caseLayout ;;
     launcher) caseLauncher ;;
     nodata) caseNoData ;;
     title) caseTitle ;;
+    uninstall) caseUninstall ;;
     version) caseVersion ;;
     *) echo "unknown case $case_name" >&2; exit 2 ;;
 esac

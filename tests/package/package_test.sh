@@ -143,7 +143,8 @@ export root
 expected="status 1
 stampedo: the font $root/usr/share/games/stampedo/fonts/handwriting.ttf (a link to $root$fontFile,\
  which is missing) cannot be used: FT_New_Face failed (there is probably a problem with your font\
- file); it comes with the package $fontPackage: sudo apt install --reinstall $fontPackage"
+ file); it comes with the package $fontPackage: sudo apt install --reinstall $fontPackage\
+ (without sudo: su -c 'apt install --reinstall $fontPackage')"
 [[ $(cat "$work/font.log") == "$expected" ]] ||
     fail "without its font's package the game says: $(cat "$work/font.log")"
 cat "$work/font.log"

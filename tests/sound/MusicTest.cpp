@@ -379,13 +379,14 @@ struct DeviceCase {
     bool surelyAbsent;   // whether no output can be opened on any machine
 };
 
-TEST(Music, WithoutAnOutputTheGameGoesOnQuietly)
+TEST(Music, WithoutAnOutputTheGameGoesOnInSilenceAndSaysSoOnce)
 {
     const DeviceCase cases[] = {
         {"unknown driver", "no-such-driver", nullptr, true},
         {"sound card that is not there", "alsa", "hw:99", true},
         {"whatever this machine has", nullptr, nullptr, false},
     };
+    const std::string told = "stampedo: no sound: the audio output cannot be opened (";
     for (const DeviceCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::string printed = runAlone([&] {
@@ -404,7 +405,12 @@ TEST(Music, WithoutAnOutputTheGameGoesOnQuietly)
                 EXPECT_EQ(music.stream, 0u);
             }
         });
-        EXPECT_EQ(printed, "");
+        // One line of the game's own, with the cause; nothing of ALSA's.
+        if (c.surelyAbsent || !printed.empty()) {
+            EXPECT_EQ(0u, printed.find(told)) << printed;
+            EXPECT_EQ(printed.find('\n'), printed.size() - 1) << printed;
+            EXPECT_GT(printed.size(), told.size() + 20) << "a cause in words: " << printed;
+        }
     }
 }
 

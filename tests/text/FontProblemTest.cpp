@@ -94,7 +94,7 @@ TEST_F(FontProblem, TheSystemsPackageIsNamedToInstallAgain)
                     "cannot be used: "
                   + cause
                   + "; it comes with the package fonts-bwht: sudo apt install --reinstall "
-                    "fonts-bwht");
+                    "fonts-bwht (without sudo: su -c 'apt install --reinstall fonts-bwht')");
 }
 
 // Started from a folder that has since been deleted: no full path to give.

@@ -1,10 +1,9 @@
 """Debian's Chromium, headless, driven over the DevTools protocol, and the
 game's page served to it over HTTP on the loopback interface. Just what the
 browser tests need: load a page, run script in it, take screenshots, send
-pointer and key input as a player's."""
+pointer and key input as a player's. The site is served as web/serve.py
+serves it."""
 import base64
-import functools
-import http.server
 import json
 import os
 import shutil
@@ -14,6 +13,7 @@ import threading
 import time
 import urllib.request
 
+import serve
 import websocket
 
 CHROMIUM = os.environ.get("CHROMIUM", "/usr/bin/chromium")
@@ -29,27 +29,23 @@ FLAGS = [
 ]
 
 
-class _Quiet(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                      ".data": "application/octet-stream", ".webmanifest": "application/manifest+json",
-                      "": "application/octet-stream"}
-
-    def log_message(self, *args):
-        pass
+class QuietSite(serve.SiteHandler):
+    """The site as web/serve.py serves it, without a line per request."""
+    quiet = True
 
 
 class Site:
-    """Serves one folder on 127.0.0.1 at a free port, until closed."""
+    """Serves one folder on 127.0.0.1 at a free port (or the one given),
+    until closed."""
 
-    def __init__(self, folder):
-        handler = functools.partial(_Quiet, directory=folder)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
+    def __init__(self, folder, handler=QuietSite, port=0):
+        self.server = serve.serve(folder, port, handler)
+        self.port = self.server.server_address[1]
+        self.url = "http://127.0.0.1:%d/" % self.port
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 
     def close(self):
-        self.server.shutdown()
-        self.server.server_close()
+        self.server.close()
 
 
 class Browser:
@@ -78,10 +74,15 @@ class Browser:
         self.call("Page.enable")
         self.call("Runtime.enable")
 
-    def send(self, method, **params):
-        """Sends a command without waiting for its answer; returns its id."""
+    def send(self, method, session=None, **params):
+        """Sends a command without waiting for its answer; returns its id.
+        A session (from Target.attachedToTarget) sends it to that target,
+        such as a frame of its own."""
         self.next_id += 1
-        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        message = {"id": self.next_id, "method": method, "params": params}
+        if session:
+            message["sessionId"] = session
+        self.socket.send(json.dumps(message))
         return self.next_id
 
     def answer(self, wanted):
@@ -94,8 +95,8 @@ class Browser:
                     raise RuntimeError("%s" % message["error"])
                 return message.get("result", {})
 
-    def call(self, method, **params):
-        return self.answer(self.send(method, **params))
+    def call(self, method, session=None, **params):
+        return self.answer(self.send(method, session, **params))
 
     def burst(self, commands):
         """Sends (method, params) commands back to back, then collects their

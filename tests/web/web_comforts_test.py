@@ -1,10 +1,12 @@
 """The player's choices in the browser: M fades the music out and back in,
-kept in the page's storage; T picks the timing (a held T steps once); a
-hidden page pauses the game under "paused" until a click; the game-over
-screen shows the best kept in the page's storage for the timing; after a
-reload the page remembers the music, the timing and the best. Paused, the
-page says how to go on: "P or click to go on", or "tap to go on" after a
-finger's tap."""
+kept in the page's storage; T picks the timing (a held T steps once); each
+changes only its own line of the stored settings, so the player's lines and
+another tab's stay; a hidden page pauses the game under "paused" until a
+click; the game-over screen shows the best kept in the page's storage for
+the timing, read again at the end (another tab may have set a better one);
+after a reload the page remembers the music, the timing and the best.
+Paused, the page says how to go on: "P or click to go on", or "tap to go
+on" after a finger's tap."""
 import json
 import time
 
@@ -16,13 +18,21 @@ from web_scenario import LEVEL, WebScenario, audio_script
 CLOCK = clock(1)
 ESCAPE_TIMEOUT = 120
 
-# The best the player had before: kept across the reload (only seeded when
-# the page's storage has none).
+# The best and the note in the settings the player had before: kept across
+# the reload (only seeded when the page's storage has none).
 SEED = """(() => {
   if (localStorage.getItem('stampedo/best-scores') === null) {
     localStorage.setItem('stampedo/best-scores', 'stampedo best scores 1\\nrelaxed 7\\n');
+    localStorage.setItem('stampedo/settings', '# my note\\n\\n');
   }
 })();"""
+# Another tab of the same page writes to the storage this one has read.
+ANOTHER_TAB = """(() => {
+  localStorage.setItem('stampedo/settings',
+                       localStorage.getItem('stampedo/settings') + '# another tab\\n');
+  localStorage.setItem('stampedo/best-scores', 'stampedo best scores 1\\nrelaxed 12\\n');
+})()"""
+PLAYERS_AND_OURS = "# my note\n\nmusic = off\n# another tab\ntiming = relaxed\n"
 
 AUDIO = audio_script("state: audio.context.state, gain: stream ? stream.gain.gain.value : null")
 
@@ -90,12 +100,14 @@ def play(sc):
     sc.expect(now["gain"] == 1 and now["level"] > LEVEL,
               "M again brings the music back (volume %s, level %.3f)" % (now["gain"], now["level"]))
     game.key("m")
+    game.page(ANOTHER_TAB)
 
     # Held, T steps once: the page drops the key's repeats, as the desktop does.
     game.key("t", repeats=3)
     title_shows_timing(sc, game, title, "relaxed timing")
-    sc.expect("timing = relaxed" in stored(game, "stampedo/settings"),
-              "T is kept in the page's storage")
+    sc.expect(stored(game, "stampedo/settings") == PLAYERS_AND_OURS,
+              "T is kept in the page's storage, beside the player's and the other tab's lines: %r"
+              % stored(game, "stampedo/settings"))
 
     walk_into_play(sc, title, instructions, field.shows)
     game.page(HIDE)
@@ -134,8 +146,9 @@ def play(sc):
     sc.require(shot is not None, "the bull escapes; the game-over lines show", game.grab())
     sc.keep(shot, "game-over-best")
     expect_text(sc, lettering.Reader(sc.data, lettering.BEST_EM), shot, lettering.BEST,
-                "best 7, relaxed timing",
-                ["new best!, relaxed timing", "best 0, relaxed timing", "best 7"])
+                "best 12, relaxed timing",
+                ["best 7, relaxed timing", "new best at relaxed timing!", "best 0, relaxed timing",
+                 "best 12"])
 
     # A reload: the same page's storage, a new game.
     game.browser.open(game.site.url)
@@ -144,8 +157,8 @@ def play(sc):
     title_shows_timing(sc, game, title, "relaxed timing")
     now = json.loads(game.page(AUDIO))
     sc.expect(now["gain"] == 0, "after the reload the music is still off (volume %s)" % now["gain"])
-    sc.expect(stored(game, "stampedo/best-scores") == "stampedo best scores 1\nrelaxed 7\n",
-              "the best is still kept")
+    sc.expect(stored(game, "stampedo/best-scores") == "stampedo best scores 1\nrelaxed 12\n",
+              "the other tab's best is still kept")
     sc.expect(game.error_output() == "", "nothing on the error stream: %r" % game.error_output())
 
 

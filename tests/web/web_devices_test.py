@@ -316,7 +316,8 @@ def low_fps(sc):
 
 
 RESPONSES = """JSON.stringify(performance.getEntriesByType('resource').concat(
-  performance.getEntriesByType('navigation')).map(e => [e.name.split('/').pop(), e.workerStart > 0]))"""
+  performance.getEntriesByType('navigation')).map(e => [e.name.split('/').pop().split('?')[0],
+                                                         e.workerStart > 0]))"""
 
 
 def offline(sc):

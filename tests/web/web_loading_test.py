@@ -2,33 +2,49 @@
 the game's colours, then a panel with a retry, never a game with blank
 pictures, for a browser without WebGL, a data file the server refuses, one
 whose download stalls, one cut short and one of another build (same size,
-other bytes); a retry after the server mends loads the game. Also the
-page's small parts: the noscript line, the favicon, focus on the button, and
-F5 and Ctrl+R left to the browser."""
-import functools
-import http.server
+other bytes), a program (index.wasm) missing or damaged, and a page in a
+sandboxed frame, whose requests are blocked (not a connection problem); a
+retry after the server mends loads the game, past the damaged copy the
+browser's cache holds. No failure leaves an uncaught error in the console.
+Also the page's small parts: the noscript line, the favicon, the footer's
+version and credits link, focus on the button, and F5 and Ctrl+R left to
+the browser."""
 import json
 import os
-import threading
+import re
 import time
 
-from chromium import Browser, _Quiet
+import serve
+from chromium import Browser, QuietSite, Site
 from page_player import CAPTURE_SCRIPT
 from scenario import START_TIMEOUT, Scenario
 from web_scenario import PANEL
 
 
-class Mending(_Quiet):
-    """Serves the site, with the data file spoilt as `fault` says: None
-    (whole), "missing" (404), "stall" (half of it, then nothing), "short"
-    (the first half only), "other" (one byte changed), "slow" (whole, in
-    pieces, for the progress bar to show)."""
+# A page that holds the game in a frame sandboxed as some sites do it.
+FRAME_PAGE = b'<!doctype html><iframe sandbox="allow-scripts" src="/" width="840" height="700"></iframe>'
+
+
+class Mending(QuietSite):
+    """Serves the site, with the file `target` (the data file unless said)
+    spoilt as `fault` says: None (whole), "missing" (404), "stall" (half of
+    it, then nothing), "short" (the first half only), "other" (one byte
+    changed), "slow" (whole, in pieces, for the progress bar to show). Also
+    serves FRAME_PAGE as /frame.html."""
     fault = None
+    target = "index.data"
 
     def do_GET(self):
-        if not self.path.startswith("/index.data") or self.fault is None:
+        if self.path == "/frame.html":
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html")
+            self.send_header("Content-Length", str(len(FRAME_PAGE)))
+            self.end_headers()
+            self.wfile.write(FRAME_PAGE)
+            return
+        if not self.path.startswith("/" + self.target) or self.fault is None:
             return super().do_GET()
-        with open(os.path.join(self.directory, "index.data"), "rb") as f:
+        with open(os.path.join(self.directory, self.target), "rb") as f:
             data = bytearray(f.read())
         if self.fault == "missing":
             self.send_error(404)
@@ -40,7 +56,7 @@ class Mending(_Quiet):
             data = data[:length // 2]
             length = len(data)
         self.send_response(200)
-        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Content-Type", serve.TYPES[os.path.splitext(self.target)[1]])
         self.send_header("Content-Length", str(length))
         self.end_headers()
         if self.fault == "stall":
@@ -58,19 +74,10 @@ class Mending(_Quiet):
         self.wfile.write(data)
 
 
-class FaultySite:
+class FaultySite(Site):
     def __init__(self, folder):
-        handler = type("Handler", (Mending,), {})
-        self.handler = handler
-        self.server = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(handler, directory=folder))
-        self.server.daemon_threads = True
-        self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-
-    def close(self):
-        self.server.shutdown()
-        self.server.server_close()
+        self.handler = type("Handler", (Mending,), {})
+        Site.__init__(self, folder, self.handler)
 
 
 def wait_panel(browser, what, timeout):
@@ -143,6 +150,21 @@ def play(sc):
         icon = browser.evaluate("fetch(document.querySelector('link[rel=icon]').href)"
                                 ".then(r => r.ok && r.headers.get('content-type'))", await_promise=True)
         sc.expect(icon == "image/png", "the favicon is the game's icon: %s" % icon)
+        # The footer's credits link leads to the credits, which the site's
+        # folder carries, as text a browser shows; the version beside it is
+        # a real one.
+        credits = json.loads(browser.evaluate(
+            "fetch(document.getElementById('credits').href).then(async r => JSON.stringify("
+            "{status: r.status, type: r.headers.get('content-type'), text: await r.text()}))",
+            await_promise=True))
+        with open(os.path.join(sc.data, os.pardir, "CREDITS")) as f:
+            sc.expect(credits["status"] == 200 and credits["text"] == f.read()
+                      and credits["type"].startswith("text/plain"),
+                      "the footer's link gives the credits as text: %s, %s, %r"
+                      % (credits["status"], credits["type"], credits["text"][:60]))
+        version = browser.evaluate("document.getElementById('version').textContent")
+        sc.expect(re.fullmatch(r"\d+\.\d+(\.\d+)?", version or "") is not None,
+                  "the footer names the game's version: %r" % version)
         # F5 and Ctrl+R reload the page during play, as on any page.
         for name, key, code, number, modifiers in (("F5", "F5", "F5", 116, 0),
                                                    ("Ctrl+R", "r", "KeyR", 82, 2)):
@@ -163,25 +185,72 @@ def play(sc):
 
         browser = failure(sc, site, None, "WebGL",
                           "HTMLCanvasElement.prototype.getContext = () => null;")
-        browser.close()
+        try:
+            kept = browser.evaluate("Promise.all([navigator.serviceWorker.getRegistration(), caches.keys()])"
+                                    ".then(([r, k]) => JSON.stringify([!!r, k]))", await_promise=True)
+            sc.expect(kept == "[false,[]]", "a page that cannot run installs no worker and keeps nothing: %s"
+                      % kept)
+        finally:
+            browser.close()
         failure(sc, site, "stall", "stalled").close()
         failure(sc, site, "short", "incomplete").close()
-        failure(sc, site, "other", "damaged").close()
 
-        # A retry after the server mends itself starts the game.
-        browser = failure(sc, site, "missing", "404")
+        # "Try again" goes to the network, whatever the browser's cache holds:
+        # for the data and for the program, the server first refuses the file,
+        # then (at the retry) sends it damaged, which the browser's cache then
+        # keeps, then mends it: the next retry starts the game.
+        for target, missing, damaged in (
+                ("index.data", "404", "data is damaged"),
+                ("index.wasm", "program (index.wasm) could not be downloaded (the server answered 404",
+                 "program (index.wasm) is damaged")):
+            site.handler.target = target
+            browser = failure(sc, site, "missing", missing)
+            try:
+                site.handler.fault = "other"
+                browser.evaluate("document.getElementById('panel-button').click()")
+                panel = wait_panel(browser, lambda p: failed(p) and damaged in p["text"], 60)
+                sc.expect(panel is not None and damaged in panel["text"],
+                          "%s: Try again, the file now damaged, says so: %s" % (target, panel))
+                uncaught = [e["params"]["exceptionDetails"] for e in browser.events
+                            if e.get("method") == "Runtime.exceptionThrown"]
+                sc.expect(not uncaught, "%s: no uncaught error: %s" % (target, uncaught[:2]))
+                site.handler.fault = None
+                browser.evaluate("document.getElementById('panel-button').click()")
+                deadline = time.monotonic() + START_TIMEOUT
+                frames = 0
+                while time.monotonic() < deadline and frames == 0:
+                    time.sleep(0.2)
+                    try:
+                        frames = json.loads(browser.evaluate(PANEL))["frames"]
+                    except RuntimeError:
+                        pass
+                sc.expect(frames > 0, "%s: Try again, with the file mended, starts the game" % target)
+            finally:
+                browser.close()
+        site.handler.target = "index.data"
+
+        # In a sandboxed frame the page's requests are blocked: it says so.
+        # The frame is a target of its own.
+        browser = Browser()
         try:
-            site.handler.fault = None
-            browser.evaluate("document.getElementById('panel-button').click()")
-            deadline = time.monotonic() + START_TIMEOUT
-            frames = 0
-            while time.monotonic() < deadline and frames == 0:
+            browser.call("Target.setAutoAttach", autoAttach=True, waitForDebuggerOnStart=False, flatten=True)
+            browser.open(site.url + "frame.html")
+            panel = None
+            deadline = time.monotonic() + 30
+            while time.monotonic() < deadline and not (panel and failed(panel)):
                 time.sleep(0.2)
-                try:
-                    frames = json.loads(browser.evaluate(PANEL))["frames"]
-                except RuntimeError:
-                    pass
-            sc.expect(frames > 0, "Try again, with the data back, starts the game")
+                browser.evaluate("0")  # takes in the events meanwhile
+                for event in browser.events:
+                    if event.get("method") == "Target.attachedToTarget":
+                        try:
+                            answer = browser.call("Runtime.evaluate", event["params"]["sessionId"],
+                                                  expression=PANEL, returnByValue=True)
+                            panel = json.loads(answer["result"]["value"])
+                        except (RuntimeError, KeyError, TypeError):
+                            pass
+            sc.expect(panel is not None and failed(panel) and "frame" in panel["text"]
+                      and "connection" not in panel["text"],
+                      "in a sandboxed frame the page blames the frame, not the connection: %s" % panel)
         finally:
             browser.close()
 
