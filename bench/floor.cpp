@@ -3,9 +3,10 @@
 // textured quad and the same number of sprite quads from display lists, one
 // swap per frame, frames back to back. Run it inside the game's data folder;
 // it loads the field and one sprite picture from there. Escape quits.
-//   floor [uncleared]
+//   floor [uncleared] [fullscreen]
 // uncleared clears only the first frames and then, like the game in play,
-// draws each frame over the last one.
+// draws each frame over the last one; fullscreen asks for it as freeglut
+// does (glutFullScreen) once the window is shown.
 #include <GL/glut.h>
 #include <png.h>
 
@@ -148,11 +149,18 @@ void onKey(unsigned char key, int, int)
 int main(int argc, char** argv)
 {
     glutInit(&argc, argv);
-    clearEveryFrame = !(argc > 1 && std::string(argv[1]) == "uncleared");
+    bool fullscreen = false;
+    for (int i = 1; i < argc; ++i) {
+        clearEveryFrame = clearEveryFrame && std::string(argv[i]) != "uncleared";
+        fullscreen = fullscreen || std::string(argv[i]) == "fullscreen";
+    }
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(800, 600);
     glutCreateWindow("Stampedo floor");
     glutPositionWindow(100, 100);
+    if (fullscreen) {
+        glutFullScreen();
+    }
     glutReshapeFunc(onReshape);
     glutDisplayFunc(onDisplay);
     glutIdleFunc(onIdle);

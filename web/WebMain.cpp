@@ -22,6 +22,7 @@
 
 #include "app/Game.h"
 #include "app/Handlers.h"
+#include "app/Pause.h"
 #include "app/PlayerChoices.h"
 #include "app/Recorder.h"
 #include "app/Recording.h"
@@ -73,6 +74,13 @@ EMSCRIPTEN_KEEPALIVE void pointerMovedFromPage(int x, int y, int buttonHeld)
 EMSCRIPTEN_KEEPALIVE void buttonFromPage(int button, int pressed, int x, int y)
 {
     liveMouseButton(button, pressed != 0 ? GLUT_DOWN : GLUT_UP, x, y);
+}
+
+// The pointer now in use is a finger (1) or a mouse or pen (0): the paused
+// screen asks for a tap or a click.
+EMSCRIPTEN_KEEPALIVE void pointerKindFromPage(int touch)
+{
+    gamePause.byTouch = touch != 0;
 }
 
 // A character key (its ASCII code) pressed or released; the page has dropped

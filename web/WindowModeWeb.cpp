@@ -20,6 +20,12 @@ void followWindowManager()
 void startFullscreen()
 { }
 
+// The canvas's drawing buffer is the page's to size (web/fit.js caps it).
+bool windowTooLarge(int, int)
+{
+    return false;
+}
+
 bool windowFillsScreen(int, int)
 {
     return true;

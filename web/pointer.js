@@ -12,6 +12,7 @@
   var holder = null;  // the pointer whose button is down
   var heldButton = 0;
   var last = [0, 0];  // the pointer's last place on the canvas
+  var touchTold = false;  // what the game was last told: a finger is in use
   // Which bit of PointerEvent.buttons each button number is.
   var buttonBits = [1, 4, 2, 8, 16];
 
@@ -20,6 +21,14 @@
     if (box.width <= 0 || box.height <= 0) return null;
     return [Math.floor((event.clientX - box.left) * canvas.width / box.width),
             Math.floor((event.clientY - box.top) * canvas.height / box.height)];
+  }
+
+  // The paused screen names the way on for the pointer in use.
+  function tellKind(event) {
+    var touch = event.pointerType === 'touch';
+    if (touch === touchTold || !Module['gameRuns']()) return;
+    touchTold = touch;
+    Module['_pointerKindFromPage'](touch ? 1 : 0);
   }
 
   function feedMotion(point, held) {
@@ -42,6 +51,7 @@
     event.preventDefault();
     if (holder !== null) return;  // a second finger, or a second button (see pointermove)
     holder = event.pointerId;
+    tellKind(event);
     heldButton = event.pointerType === 'mouse' ? event.button : 0;
     try {
       canvas.setPointerCapture(event.pointerId);  // moves off the canvas still drag
@@ -59,6 +69,7 @@
     if (holder !== null && event.pointerId !== holder) return;
     if (holder === null && event.pointerType !== 'mouse') return;
     event.preventDefault();
+    tellKind(event);
     var list = samples(event);
     for (var i = 0; i < list.length; ++i) {
       var point = canvasPoint(list[i]);

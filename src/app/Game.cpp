@@ -6,6 +6,7 @@
 
 #include "app/BestScores.h"
 #include "app/FrameClock.h"
+#include "app/KeysLineDrawing.h"
 #include "app/LevelBanner.h"
 #include "app/Pause.h"
 #include "app/PausedDrawing.h"
@@ -15,6 +16,7 @@
 #include "gfx/Camera.h"
 #include "gfx/DrawingState.h"
 #include "gfx/SpriteSet.h"
+#include "input/PointerRouting.h"
 #include "play/Bull.h"
 #include "play/GestureCharge.h"
 #include "play/Rope.h"
@@ -59,7 +61,11 @@ void Game::tickAt(int32_t nowMs)
 
 void Game::pausePlay()
 {
+    bool was = gamePause.on;
     gamePause.pauseOn(GameState);
+    if (gamePause.on && !was) {
+        forgetGestures();
+    }
 }
 
 void Game::resumePlay()
@@ -68,6 +74,7 @@ void Game::resumePlay()
         // The time spent paused is not the game's: the next frame counts
         // only from here.
         lastTimeMs = readClockMs();
+        forgetGestures();
     }
 }
 
@@ -112,6 +119,7 @@ void Game::display()
             drawTitleTiming();
         } else if (GameState == Instructions) {
             Backdrop::instance().drawInstructions();
+            drawKeysLine();
         } else {
             playFrame();
         }

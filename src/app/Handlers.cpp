@@ -18,6 +18,10 @@ namespace {
 // A paced replay waits for its next frame in naps this long at most, so the
 // window still answers between them.
 const int longestNapMs = 5;
+
+// The window is larger than the screen: no frame is drawn until the size
+// asked back arrives.
+bool tooLarge = false;
 }
 
 void onReshape(int width, int height)
@@ -26,11 +30,23 @@ void onReshape(int width, int height)
     // size; otherwise the camera holds the window at its size.
     Camera& camera = Camera::instance();
     camera.fitAnySize = windowFillsScreen(width, height);
+    tooLarge = windowTooLarge(width, height);
+    if (tooLarge) {
+        if (camera.fitAnySize) {
+            glutReshapeWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
+        } else {
+            glutReshapeWindow(camera.heldWidth, camera.heldHeight);
+        }
+        return;
+    }
     camera.reshape(width, height);
 }
 
 void onDisplay()
 {
+    if (tooLarge) {
+        return;
+    }
     if (replayer.on) {
         replayer.deliverInput();
     }

@@ -15,5 +15,6 @@ bool Pause::resume()
 {
     bool was = on;
     on = false;
+    placePointer = placePointer || was;
     return was;
 }

@@ -7,6 +7,11 @@
 
 struct Pause {
     bool on = false;
+    // Set by a resume: the next pointer event only places the pointer, and
+    // crosses no side of a gesture, wherever it went while paused.
+    bool placePointer = false;
+    // The last pointer was a finger (the page tells): the way on is a tap.
+    bool byTouch = false;
 
     // Pauses if the screen allows it (play or the level banner).
     void pauseOn(int screen);

@@ -8,7 +8,8 @@
 // F11 and Alt+Enter.
 void toggleFullscreen();
 
-// --fullscreen: after the window's identity is set and before the main loop.
+// --fullscreen: after the window's identity is set and before the window is
+// first shown (the desktop's desktop/FirstMap), so that it opens fullscreen.
 void startFullscreen();
 
 // Follows the window manager's own fullscreen: a window manager that keeps
@@ -16,6 +17,12 @@ void startFullscreen();
 // screen's corner; the size is freed when that happens. After the handlers
 // are registered.
 void followWindowManager();
+
+// Asked by the reshape handler first: whether the window is larger than the
+// screen it is on (and than the size the game holds it at), as only a resize
+// from outside makes it. Nothing is drawn into such a window, whose buffers
+// alone could take gigabytes, and the size is asked back at once.
+bool windowTooLarge(int width, int height);
 
 // Asked by the reshape handler before the camera sees a new size: whether
 // the window may take any size now, that is, whether it is fullscreen (by

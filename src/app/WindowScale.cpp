@@ -1,5 +1,6 @@
 #include "app/WindowScale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -51,4 +52,26 @@ int scaleForDpi(double dpi)
     }
     double factor = std::round(dpi / 96);
     return factor > largestScale ? largestScale : static_cast<int>(factor);
+}
+
+namespace {
+// Along one axis: the preferred start, moved back towards the area's start
+// as far as the window's end needs, never before the area's start.
+int placeAlong(int preferred, int areaStart, int areaLength, int windowLength)
+{
+    int start = std::min(preferred, areaStart + areaLength - windowLength);
+    return std::max(start, areaStart);
+}
+}
+
+WindowPlan planWindow(int wanted, const ScreenRect& area)
+{
+    WindowPlan plan;
+    plan.scale = std::max(1, wanted);
+    while (plan.scale > 1 && (800 * plan.scale > area.width || 600 * plan.scale > area.height)) {
+        --plan.scale;
+    }
+    plan.x = placeAlong(100, area.x, area.width, 800 * plan.scale);
+    plan.y = placeAlong(100, area.y, area.height, 600 * plan.scale);
+    return plan;
 }

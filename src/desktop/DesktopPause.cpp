@@ -1,18 +1,17 @@
 #include "desktop/DesktopPause.h"
 
 #include <GL/freeglut.h>
+#include <X11/XKBlib.h>
 #include <X11/keysym.h>
 
+#include "app/Handlers.h"
 #include "desktop/XWindow.h"
 #include "input/LiveInput.h"
 
 namespace {
-// How often the Pause key is looked at: quick enough for a key press.
-const unsigned int pollMs = 30;
-
-XWindow watched;
+Display* keys = nullptr;  // the Pause key's own connection
 KeyCode pauseKey = 0;
-bool wasDown = false;
+bool held = false;  // a held key repeats its press: only the first one counts
 
 void onWindowStatus(int status)
 {
@@ -21,48 +20,52 @@ void onWindowStatus(int status)
     }
 }
 
-// The key counts only for the window the player is using: it holds the
-// focus, or, with no window manager, the focus follows the pointer into it.
-bool windowHasFocus()
+// What has already arrived: XPending reads the socket and asks nothing.
+void readPauseKey()
 {
-    Window focus;
-    int revert;
-    XGetInputFocus(watched.display, &focus, &revert);
-    if (focus == watched.window) {
-        return true;
+    while (XPending(keys) > 0) {
+        XEvent event;
+        XNextEvent(keys, &event);
+        bool ours =
+            (event.type == KeyPress || event.type == KeyRelease) && event.xkey.keycode == pauseKey;
+        if (ours && event.type == KeyPress && !held) {
+            livePauseKey();
+        }
+        if (ours) {
+            held = event.type == KeyPress;
+        } else if (event.type == FocusOut) {
+            held = false;  // its release goes to another window
+        }
     }
-    if (focus != PointerRoot) {
-        return false;
-    }
-    Window root, child;
-    int rootX, rootY, x, y;
-    unsigned int mask;
-    return XQueryPointer(watched.display, watched.window, &root, &child, &rootX, &rootY, &x, &y,
-                         &mask)
-           && x >= 0 && y >= 0 && x < glutGet(GLUT_WINDOW_WIDTH) && y < glutGet(GLUT_WINDOW_HEIGHT);
 }
 
-void pollPauseKey(int)
+void onDisplayAfterKeys()
 {
-    char keys[32];
-    XQueryKeymap(watched.display, keys);
-    bool down = (keys[pauseKey / 8] >> (pauseKey % 8)) & 1;
-    if (down && !wasDown && windowHasFocus()) {
-        livePauseKey();
-    }
-    wasDown = down;
-    glutTimerFunc(pollMs, pollPauseKey, 0);
+    readPauseKey();
+    onDisplay();
 }
 }
 
 void watchForPause()
 {
     glutWindowStatusFunc(onWindowStatus);
-    watched = currentXWindow();
-    if (watched.valid()) {
-        pauseKey = XKeysymToKeycode(watched.display, XK_Pause);
+    XWindow watched = currentXWindow();
+    if (!watched.valid()) {
+        return;
     }
-    if (pauseKey != 0) {
-        glutTimerFunc(pollMs, pollPauseKey, 0);
+    pauseKey = XKeysymToKeycode(watched.display, XK_Pause);
+    if (pauseKey == 0) {
+        return;
     }
+    keys = XOpenDisplay(DisplayString(watched.display));
+    if (keys == nullptr) {
+        return;
+    }
+    // Key presses go to every client that listens to the window: the key
+    // reaches the game while its window has the focus (or, with no window
+    // manager, the pointer), as freeglut's keys do.
+    XkbSetDetectableAutoRepeat(keys, True, nullptr);
+    XSelectInput(keys, watched.window, KeyPressMask | KeyReleaseMask | FocusChangeMask);
+    XFlush(keys);
+    glutDisplayFunc(onDisplayAfterKeys);
 }

@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "app/WindowScale.h"
+#include "desktop/WindowManager.h"
+#include "desktop/XErrors.h"
 
 namespace {
 void printGlutLine(const char* format, va_list args)
@@ -44,6 +46,7 @@ DisplayCheck checkDisplay(int argc, char** argv)
             return check;
         }
     }
+    keepXErrorsQuiet();
     Display* display = XOpenDisplay(name);
     if (display == nullptr) {
         check.problem = std::string("cannot open the display '") + name
@@ -52,6 +55,8 @@ DisplayCheck checkDisplay(int argc, char** argv)
     }
     // The resources came with the connection: reading them asks the server nothing.
     check.dpi = dpiFromResources(XResourceManagerString(display));
+    forgetDeadWindowManager(display);
+    check.area = workArea(display);
     check.connection = display;
     return check;
 }

@@ -80,11 +80,4 @@ void setWindowIdentity(int width, int height)
         setCardinals(x.display, x.window, "_NET_WM_ICON", icon.data(),
                      static_cast<int>(icon.size()));
     }
-
-    // GLUT has mapped the window already, and a window manager reads the
-    // class only when a window leaves the withdrawn state: withdraw it and
-    // map it again, now that everything above is in place.
-    XWithdrawWindow(x.display, x.window, DefaultScreen(x.display));
-    XMapWindow(x.display, x.window);
-    XFlush(x.display);
 }

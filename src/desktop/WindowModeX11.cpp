@@ -4,8 +4,8 @@
 
 #include <GL/freeglut.h>
 #include <X11/Xatom.h>
-#include <unistd.h>
 
+#include "desktop/WindowManager.h"
 #include "desktop/XWindow.h"
 #include "gfx/Camera.h"
 
@@ -50,29 +50,12 @@ Atom fullscreenAtom(Display* display)
 // one may start or stop while the game runs.
 bool managerDoesFullscreen(const XWindow& x)
 {
-    return listsAtom(x.display, DefaultRootWindow(x.display), "_NET_SUPPORTED",
-                     fullscreenAtom(x.display));
+    return windowManagerSupports(x.display, "_NET_WM_STATE_FULLSCREEN");
 }
 
 bool stateIsFullscreen(const XWindow& x)
 {
     return listsAtom(x.display, x.window, "_NET_WM_STATE", fullscreenAtom(x.display));
-}
-
-// A window manager that frames windows has taken this one in.
-bool isFramed(const XWindow& x)
-{
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(x.display, x.window, &root, &parent, &children, &count) == 0) {
-        return false;
-    }
-    if (children != nullptr) {
-        XFree(children);
-    }
-    return parent != root;
 }
 
 // Adds (1) or removes (0) the fullscreen state, as EWMH asks a client to.
@@ -139,7 +122,7 @@ void leave(const XWindow& x)
 void onWindowMoved(int, int)
 {
     XWindow x = currentXWindow();
-    if (x.valid() && !sizeFreed && managerDoesFullscreen(x) && stateIsFullscreen(x)) {
+    if (x.valid() && !sizeFreed && stateIsFullscreen(x) && managerDoesFullscreen(x)) {
         setSizeFixed(x, false);  // the window manager then gives it the screen
     }
 }
@@ -170,19 +153,31 @@ void startFullscreen()
     if (!x.valid()) {
         return;
     }
+    asked = true;
+    setSizeFixed(x, false);
     if (managerDoesFullscreen(x)) {
-        // The window's identity has just withdrawn the window and mapped it
-        // again, and a window manager drops the state of a window it lets go
-        // and ignores one asked for a window it does not manage yet: wait
-        // until it has let go of the window and framed it anew.
-        for (int i = 0; i < 100 && isFramed(x); ++i) {
-            usleep(5000);
-        }
-        for (int i = 0; i < 200 && !isFramed(x); ++i) {
-            usleep(5000);
-        }
+        // The window is not mapped yet: the window manager takes the state
+        // from the window as it takes the window in, and frames it so.
+        Atom state = fullscreenAtom(x.display);
+        XChangeProperty(x.display, x.window, XInternAtom(x.display, "_NET_WM_STATE", False),
+                        XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&state), 1);
+        return;
     }
-    enter(x);
+    // Nobody to ask: the window covers the screen from its first showing.
+    placeX = glutGet(GLUT_WINDOW_X);
+    placeY = glutGet(GLUT_WINDOW_Y);
+    XMoveResizeWindow(x.display, x.window, 0, 0, DisplayWidth(x.display, DefaultScreen(x.display)),
+                      DisplayHeight(x.display, DefaultScreen(x.display)));
+}
+
+bool windowTooLarge(int width, int height)
+{
+    const Camera& camera = Camera::instance();
+    int screenWidth = glutGet(GLUT_SCREEN_WIDTH);
+    int screenHeight = glutGet(GLUT_SCREEN_HEIGHT);
+    // On a screen smaller than 800 x 600 the held size itself is larger.
+    return (width > screenWidth && width > camera.heldWidth)
+           || (height > screenHeight && height > camera.heldHeight);
 }
 
 bool windowFillsScreen(int width, int height)

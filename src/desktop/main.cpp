@@ -3,6 +3,7 @@
 #include <GL/glut.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -18,6 +19,8 @@
 #include "app/WindowScale.h"
 #include "desktop/DesktopPause.h"
 #include "desktop/DisplayCheck.h"
+#include "desktop/DrawableSize.h"
+#include "desktop/FirstMap.h"
 #include "desktop/RunOptions.h"
 #include "desktop/SwapControl.h"
 #include "desktop/WindowIdentity.h"
@@ -79,31 +82,62 @@ RunChoices readCommandLine(int& argc, char** argv)
     return run;
 }
 
+// What the window needs before it is first shown: set by openWindow.
+int shownWidth = 800;
+int shownHeight = 600;
+bool shownFullscreen = false;
+
+void beforeShown()
+{
+    setWindowIdentity(shownWidth, shownHeight);
+    if (shownFullscreen) {
+        startFullscreen();
+    }
+}
+
+// The largest scale asked for that fits the screen's work area, placed
+// where it fits; an explicit --scale that does not fit says so.
+WindowPlan windowFor(const RunChoices& run, const DisplayCheck& display)
+{
+    int wanted = run.scale.automatic ? scaleForDpi(display.dpi) : run.scale.factor;
+    WindowPlan plan = planWindow(wanted, display.area);
+    if (!run.scale.automatic && plan.scale < wanted) {
+        fprintf(stderr,
+                "stampedo: --scale %d (%dx%d) is larger than the screen's %dx%d work area; "
+                "using --scale %d\n",
+                wanted, 800 * wanted, 600 * wanted, display.area.width, display.area.height,
+                plan.scale);
+    }
+    return plan;
+}
+
 // The window at the chosen scale, its identity on the X screen, its
 // handlers and the ways it pauses; fullscreen if asked for.
 void openWindow(int& argc, char** argv, const RunChoices& run, DisplayCheck& display)
 {
-    int factor = run.scale.automatic ? scaleForDpi(display.dpi) : run.scale.factor;
-    int width = 800 * factor;
-    int height = 600 * factor;
-    Camera::instance().holdSize(width, height);
+    WindowPlan plan = windowFor(run, display);
+    shownWidth = 800 * plan.scale;
+    shownHeight = 600 * plan.scale;
+    shownFullscreen = run.fullscreen;
+    Camera::instance().holdSize(shownWidth, shownHeight);
 
     routeGlutMessages();
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(width, height);
+    glutInitWindowSize(shownWidth, shownHeight);
+    // Placed as it is made: a window manager honours a place asked for
+    // before the window is shown.
+    glutInitWindowPosition(plan.x, plan.y);
+    prepareFirstMap(beforeShown);
     glutCreateWindow("Stampedo");
+    capDrawableSize(std::max(shownWidth, glutGet(GLUT_SCREEN_WIDTH)),
+                    std::max(shownHeight, glutGet(GLUT_SCREEN_HEIGHT)));
     closeDisplayCheck(display);
-    setWindowIdentity(width, height);
     disableSwapWait();
-    glutPositionWindow(100, 100);
 
     registerHandlers();
     watchForPause();
     followWindowManager();
-    if (run.fullscreen) {
-        startFullscreen();
-    }
 }
 
 // Start-up, then the main loop, which never returns: the return is the

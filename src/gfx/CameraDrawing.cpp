@@ -18,19 +18,17 @@ void scissorTo(int x, int top, int width, int height, int drawableHeight)
 
 void Camera::reshape(int width, int height)
 {
-    bool letterboxed = !view.covers(windowWidth, windowHeight);
-    if (letterboxed) {
-        glDisable(GL_SCISSOR_TEST);  // the clear is for the whole window
-    }
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!fitAnySize && (width != heldWidth || height != heldHeight)) {
-        // GLUT reports the corrected size next, and that one is accepted.
-        if (letterboxed) {
-            glEnable(GL_SCISSOR_TEST);
-        }
+        // Asked back before anything is drawn at that size, which could be
+        // huge: GLUT reports the corrected size next, and that one is
+        // accepted.
         glutReshapeWindow(heldWidth, heldHeight);
         return;
     }
+    if (!view.covers(windowWidth, windowHeight)) {
+        glDisable(GL_SCISSOR_TEST);  // the clear is for the whole window
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     windowWidth = width;
     windowHeight = height;
     view = fitViewRect(width, height);

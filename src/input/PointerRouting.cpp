@@ -13,10 +13,20 @@ void routePointer(float x, float y)
         return;
     }
     float frameTime = gestureCharge.take();
-    currentStump->detector->onPointer(x, y, frameTime);
-    currentBull->detector->onPointer(x, y, frameTime);
+    if (gamePause.placePointer) {
+        gamePause.placePointer = false;
+    } else {
+        currentStump->detector->onPointer(x, y, frameTime);
+        currentBull->detector->onPointer(x, y, frameTime);
+    }
     // After the detectors, so a rope tied by this very motion follows it too.
     if (RopeSegment* segment = ropes.lastSegment()) {
         segment->setFreeEnd(x, y);
     }
+}
+
+void forgetGestures()
+{
+    currentStump->detector->forgetSides();
+    currentBull->detector->forgetSides();
 }

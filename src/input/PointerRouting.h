@@ -5,3 +5,9 @@
 #pragma once
 
 void routePointer(float x, float y);
+
+// The game's pause begins or ends: a circle is drawn while the game runs,
+// so both detectors forget the sides they have seen. The first pointer event
+// after a resume only places the pointer (gamePause.placePointer): it moves
+// the rope's free end and crosses no side.
+void forgetGestures();

@@ -18,7 +18,7 @@ void LassoDetector::setCentre(float x, float y)
     centreY = y;
 }
 
-void LassoDetector::clearSides()
+void LassoDetector::forgetSides()
 {
     sawLeft = false;
     sawRight = false;
@@ -33,7 +33,7 @@ void LassoDetector::onPointer(float x, float y, float frameTime)
     timeLeft -= frameTime;
     if (timeLeft <= 0) {
         timeLeft = currentTiming().window;
-        clearSides();
+        forgetSides();
     }
 
     // A side stays seen only while the object has not run past the place
@@ -73,6 +73,6 @@ void LassoDetector::onPointer(float x, float y, float frameTime)
 
     if (sawLeft && sawRight && sawBelow && sawAbove) {
         owner.onCircled();
-        clearSides();
+        forgetSides();
     }
 }

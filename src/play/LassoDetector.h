@@ -13,6 +13,8 @@ public:
 
     void setCentre(float x, float y);
     void onPointer(float x, float y, float frameTime);
+    // The game paused or resumed: a side seen before does not count after.
+    void forgetSides();
 
     bool sawLeft;
     bool sawRight;
@@ -27,7 +29,4 @@ public:
     float radius;    // half-width of the bands and of the dead square, world units
     float timeLeft;  // seconds left in the current gesture window
     Lassoable& owner;
-
-private:
-    void clearSides();
 };

@@ -80,7 +80,6 @@ void GlyphFont::buildFrom(const char* path, unsigned int size)
     listBase = glGenLists(glyphCount);
     glGenTextures(glyphCount, textures);
     bool inked[glyphCount];
-    int advances[glyphCount];
     for (unsigned int code = 0; code < glyphCount; ++code) {
         inked[code] = buildGlyph(freeType.face, static_cast<unsigned char>(code), listBase,
                                  textures, &advances[code]);
@@ -96,6 +95,15 @@ void GlyphFont::buildFrom(const char* path, unsigned int size)
         throw std::runtime_error(
             "it gives some of the game's letters no width, or more than an em");
     }
+}
+
+int GlyphFont::width(const char* text) const
+{
+    int pen = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        pen += advances[static_cast<unsigned char>(*c) % glyphCount];
+    }
+    return pen;
 }
 
 bool buildGlyph(FT_Face face, unsigned char code, GLuint listBase, GLuint* textures,

@@ -17,9 +17,14 @@ public:
     // width, for some character the game prints.
     void build(const char* path, unsigned int height);
 
+    // The pen's move over the text, in glyph pixels (96 to the em): what a
+    // line is scaled from to centre it.
+    int width(const char* text) const;
+
     float height = 0.0f;         // the character size in points
     GLuint* textures = nullptr;  // 128 texture names, one per character code
     GLuint listBase = 0;         // list of character c is listBase + c
+    int advances[128] = {};      // the pen's move after each character, glyph pixels
 
 private:
     GlyphFont() = default;

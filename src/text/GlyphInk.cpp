@@ -5,6 +5,9 @@ const char* const printedCharacters = "0123456789"
                                       "game over"
                                       "roped"
                                       "paused"
+                                      "P or click to go on"
+                                      "tap to go on"
+                                      "P pause, M music, T timing, F11 fullscreen, Escape quits"
                                       "new best!,"
                                       "standard relaxed gentle unhurried timing";
 

@@ -7,9 +7,9 @@
 
 #include "text/GlyphTexels.h"
 
-// Every character the level banner and the game-over screen print: the
-// digits and the letters of "level", "game over" and "roped". The space
-// needs no ink.
+// Every character the game letters: the digits and the letters of the level
+// banner, the game-over and best-score lines, the timing names, the paused
+// screen and the keys on the instructions screen. The space needs no ink.
 extern const char* const printedCharacters;
 
 // True when some texel has coverage.

@@ -1,5 +1,6 @@
 // The window's scale: what --scale accepts, the Xft.dpi read from a display's
-// resource string, and the scale a desktop's dpi asks for.
+// resource string, the scale a desktop's dpi asks for, and the scale and
+// place that fit the screen's work area.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -69,4 +70,37 @@ TEST(WindowScale, DenseDesktopsAskForTheNearestWholeScale)
         EXPECT_EQ(c.scale, scaleForDpi(c.dpi)) << c.dpi;
     }
     EXPECT_EQ(1, scaleForDpi(std::nan("")));
+}
+
+TEST(WindowScale, TheWindowFitsTheWorkAreaWhereItIsPlaced)
+{
+    struct Case {
+        const char* what;
+        int wanted;
+        ScreenRect area;
+        int scale;
+        int x;
+        int y;
+    };
+    const Case cases[] = {
+        {"1920x1080 has no room for 1600x1200", 2, {0, 0, 1920, 1080}, 1, 100, 100},
+        {"1920x1440 has", 2, {0, 0, 1920, 1440}, 2, 100, 100},
+        {"a 4K screen takes 3 of 4", 4, {0, 0, 3840, 2160}, 3, 100, 100},
+        {"an exact fit, in the corner", 2, {0, 0, 1600, 1200}, 2, 0, 0},
+        {"a pixel short of it", 2, {0, 0, 1599, 1200}, 1, 100, 100},
+        {"room, but not at (100, 100)", 2, {0, 0, 1650, 1250}, 2, 50, 50},
+        {"below 800x600: scale 1 in the corner", 3, {0, 0, 640, 480}, 1, 0, 0},
+        {"a top panel leaves enough", 2, {0, 30, 1920, 1410}, 2, 100, 100},
+        {"a tall top panel does not", 2, {0, 300, 1920, 1140}, 1, 100, 300},
+        {"a left panel wider than 100", 1, {150, 0, 1770, 1080}, 1, 150, 100},
+        {"a panel at the right and bottom", 1, {0, 0, 850, 650}, 1, 50, 50},
+        {"no scale asked is scale 1", 0, {0, 0, 1920, 1080}, 1, 100, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowPlan plan = planWindow(c.wanted, c.area);
+        EXPECT_EQ(c.scale, plan.scale);
+        EXPECT_EQ(c.x, plan.x);
+        EXPECT_EQ(c.y, plan.y);
+    }
 }

@@ -5,7 +5,8 @@
 // space) and advances the pen. The game prints only letters, digits and
 // spaces; a sign the font lacks gets its missing-glyph shape, as the game
 // builds every code. The longest lines the game letters in play must end
-// inside the field as the game places and scales them, without kerning.
+// inside the field as the game places and scales them, without kerning, and
+// the keys line inside the instructions picture's card.
 // Also checks that the font's licence sits beside it.
 //
 // usage: data_font_check DATA_DIR
@@ -97,11 +98,16 @@ int main(int argc, char** argv)
 
     // The widest texts in play, where the game letters them: the banner and
     // the tally at a quarter scale, the best score in small letters below the
-    // tally. Each must end left of the field's right edge (x = 50) and stay
-    // above its bottom (y = 0); the best line must stay below the tally.
+    // tally, how to go on centred under "paused". Each must end left of the
+    // field's right edge (x = 50) and stay above its bottom (y = 0); the best
+    // line must stay below the tally. The keys line, centred on the
+    // instructions screen, must stay inside the card's dashed border (x from
+    // -42 to 42).
+    const float centred = 1000;  // x of a line centred on x = 0
     struct Line {
         const char* text;
         float x, y, scale;
+        float edge = 50;         // the largest |x| its ink may reach
         float top = 0, low = 0;  // world y of its highest ink and of its lowest
     };
     Line lines[] = {
@@ -110,28 +116,34 @@ int main(int argc, char** argv)
         {"999 roped", -35, 10, 0.25f},
         {"best 999, unhurried timing", -35, 2, 0.08f},
         {"new best!, relaxed timing", -35, 2, 0.08f},
+        {"P or click to go on", centred, 46, 0.08f},
+        {"P pause, M music, T timing, F11 fullscreen, Escape quits", centred, 13.75f, 0.043f, 42},
     };
     std::string ends;
     for (Line& line : lines) {
-        long pen = 0, right = 0, bottom = 0, top = 0;
+        long pen = 0, left = 0, right = 0, bottom = 0, top = 0;
         for (const char* c = line.text; *c; ++c) {
             const Box& box = boxes[int(*c)];
             if (box.width > 0) {
+                left = std::min(left, pen + box.left);
                 right = std::max(right, pen + box.left + box.width);
                 bottom = std::min(bottom, box.top - box.rows);
                 top = std::max(top, box.top);
             }
             pen += box.advance;
         }
+        if (line.x == centred)
+            line.x = -line.scale * float(pen) / 2;
+        float startX = line.x + line.scale * left;
         float endX = line.x + line.scale * right;
         line.low = line.y + line.scale * bottom;
         line.top = line.y + line.scale * top;
-        char figure[96];
-        std::snprintf(figure, sizeof figure, "\"%s\" to x = %.2f, down to y = %.2f", line.text,
-                      endX, line.low);
+        char figure[160];
+        std::snprintf(figure, sizeof figure, "\"%s\" from x = %.2f to %.2f, down to y = %.2f",
+                      line.text, startX, endX, line.low);
         ends += (ends.empty() ? "" : "; ") + std::string(figure);
-        if (endX > 50 || line.low < 0)
-            fail(std::string("a line leaves the field: ") + figure);
+        if (startX < -line.edge || endX > line.edge || line.low < 0)
+            fail(std::string("a line leaves its place: ") + figure);
     }
     const Line& tally = lines[2];
     for (const Line& best : {lines[3], lines[4]}) {

@@ -1,7 +1,8 @@
 """The player's choices in the real game: T on the title screen picks the
 timing setting and the title letters it, M turns the music off, both kept
-in the settings file for the next run; P pauses play under "paused" with
-the field frozen, a click goes on; the game-over screen shows the best
+in the settings file for the next run; the instructions letter the keys;
+P pauses play under "paused" and "P or click to go on" with the field
+frozen, a click goes on; the game-over screen shows the best
 score kept for the timing setting, and --timing picks one for a run only."""
 import os
 import tempfile
@@ -9,7 +10,7 @@ import time
 
 import lettering
 import pictures
-from scenario import START_TIMEOUT, SCREEN_TIMEOUT, Scenario, clock, expect_text, shows, walk_into_play
+from scenario import START_TIMEOUT, SCREEN_TIMEOUT, Scenario, clock, expect_text, shows
 
 # Real time from a fixed date: the first bull escapes some 7 s into play.
 CLOCK = clock(1)
@@ -88,11 +89,28 @@ def play(sc):
     sc.expect(wait_until(lambda: "music = off" in (read_file(settings) or "")),
               "M keeps the music off in the settings file")
 
-    walk_into_play(sc, title, instructions, field.shows)
+    game.move(400, 300)
+    game.click()
+    shot = game.wait_for(shows(instructions), SCREEN_TIMEOUT)
+    sc.require(shot is not None, "a press shows the instructions", game.grab())
+    keys = "P pause, M music, T timing, F11 fullscreen, Escape quits"
+    keys_line = lettering.keys(sc.data, keys)
+    shot = game.wait_for(lettering.shown(keys_line, 100), SCREEN_TIMEOUT)
+    sc.require(shot is not None, "the instructions letter a line of keys", game.grab())
+    expect_text(sc, lettering.Reader(sc.data, lettering.KEYS_EM), shot, keys_line, keys,
+                ["P pause, M music, T timing, F11 fullscreen", "Escape quits.",
+                 "P or click to go on", "best 7, gentle timing"])
+    sc.keep(shot, "instructions-keys")
+    game.click()
+    sc.require(game.wait_for(field.shows, SCREEN_TIMEOUT) is not None,
+               "a second press starts play on the field", game.grab())
     game.key("p")
     shot = game.wait_for(lettering.shown(lettering.PAUSED), SCREEN_TIMEOUT)
     sc.require(shot is not None, "P pauses play under lettering", game.grab())
     expect_text(sc, reader, shot, lettering.PAUSED, "paused", ["level 2", "game over"])
+    hint = "P or click to go on"
+    expect_text(sc, small, shot, lettering.paused_hint(sc.data, hint), hint,
+                ["tap to go on", "P to go on", "click to go on", "paused"])
     sc.keep(shot, "paused")
     time.sleep(1.5)
     later = game.grab()

@@ -1,5 +1,6 @@
-"""Reads the game's black lettering in screenshots: the "level %i" banner
-and the two game-over lines."""
+"""Reads the game's black lettering in screenshots: the "level %i" banner,
+the two game-over lines, the best score, "paused" and how to go on, and the
+keys on the instructions screen."""
 import os
 
 import numpy
@@ -21,10 +22,27 @@ TALLY = (120, 520), (100, 370, 800, 528)
 # "paused" high on the field, from (-27, 55).
 BEST = (120, 584), (100, 530, 800, 600)
 PAUSED = (184, 160), (150, 40, 760, 200)
+# How to go on, small and centred under "paused" (its pen at world y 46),
+# and the keys, smaller, centred at world y 13.75 on the instructions
+# screen: see centred() below.
+def paused_hint(data_dir, text):
+    return centred(data_dir, text, 0.08, 232), (150, 180, 650, 250)
+
+
+def keys(data_dir, text):
+    return centred(data_dir, text, 0.043, 490), (50, 450, 750, 505)
 # The timing setting under the title's sign: its pen starts at world x
 # -1.75 per letter, y 40.
 def title_timing(text):
     return (400 - 14 * len(text), 280), (120, 200, 680, 300)
+
+
+def centred(data_dir, text, scale, y):
+    """The pen start of a line centred on the window's middle: half its
+    width (glyph pixels at 96 to the em, `scale` world units each, 8 window
+    pixels to the unit) left of x = 400, on the baseline y."""
+    font = ImageFont.truetype(os.path.join(data_dir, "fonts", "handwriting.ttf"), 96)
+    return int(round(400 - 4 * scale * font.getlength(text))), y
 
 
 def black(shot, box):
@@ -51,6 +69,7 @@ def shown(line, least=300):
 TEXT_EM = 192
 BEST_EM = 61
 TITLE_TIMING_EM = 77
+KEYS_EM = 33
 
 
 class Reader:

@@ -112,6 +112,75 @@ class SizeWatch:
         return self.sizes
 
 
+class _XCreateWindowEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("parent", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                ("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                ("height", ctypes.c_int), ("border_width", ctypes.c_int),
+                ("override_redirect", ctypes.c_int)]
+
+
+class _XMapEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                ("override_redirect", ctypes.c_int)]
+
+
+class _XAnyWindowEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xcreatewindow", _XCreateWindowEvent),
+                ("xconfigure", _XConfigureEvent), ("xmap", _XMapEvent),
+                ("pad", ctypes.c_long * 24)]
+
+
+class MapWatch:
+    """Every window shown on the screen from now on, as (window, width,
+    height) at the moment the X server maps it: the windows that are the
+    root's children (a client's own, or the frame a window manager puts
+    round it). Watched from before the game starts, so no showing is missed."""
+
+    CREATE_NOTIFY = 16
+    MAP_NOTIFY = 19
+    CONFIGURE_NOTIFY = 22
+    SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+
+    def __init__(self):
+        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        self.x11.XPending.argtypes = [ctypes.c_void_p]
+        self.x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_XAnyWindowEvent)]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.display = self.x11.XOpenDisplay(None)
+        root = self.x11.XDefaultRootWindow(self.display)
+        self.x11.XSelectInput(self.display, root, self.SUBSTRUCTURE_NOTIFY_MASK)
+        self.x11.XSync(self.display, 0)
+        self.sizes = {}
+        self.shown = []
+
+    def read(self):
+        """The showings so far."""
+        event = _XAnyWindowEvent()
+        while self.x11.XPending(self.display):
+            self.x11.XNextEvent(self.display, ctypes.byref(event))
+            if event.type == self.CREATE_NOTIFY:
+                e = event.xcreatewindow
+                self.sizes[e.window] = (e.width, e.height)
+            elif event.type == self.CONFIGURE_NOTIFY:
+                e = event.xconfigure
+                self.sizes[e.window] = (e.width, e.height)
+            elif event.type == self.MAP_NOTIFY:
+                e = event.xmap
+                self.shown.append((e.window,) + self.sizes.get(e.window, (0, 0)))
+        return self.shown
+
+    def close(self):
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x11.XCloseDisplay(self.display)
+
+
 def xdotool(*args):
     # xdotool warns on stderr about the focus under a bare X server; only its
     # status and output matter here.

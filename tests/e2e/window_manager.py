@@ -1,24 +1,28 @@
 """Debian's openbox on the private screen, for the scenarios that need a
 window manager: started on entering a `with` block, once it manages the
-screen, and stopped on leaving it."""
+screen (its work area, the last thing it sets up, is on the root window),
+and stopped on leaving it. pause() and resume() stop and continue it, as a
+window manager that hangs would be."""
+import signal
 import subprocess
 import time
 
 
 class WindowManager:
-    def __init__(self, sc):
+    def __init__(self, sc, arguments=()):
         self.sc = sc
+        self.arguments = list(arguments)
         self.process = None
 
     def __enter__(self):
-        self.process = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+        self.process = subprocess.Popen(["openbox", "--sm-disable"] + self.arguments,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 20
         managing = False
         while not managing and time.monotonic() < deadline:
-            found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+            found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA"],
                                    capture_output=True, text=True)
-            managing = "window id" in found.stdout
+            managing = "window id" in found.stdout and "_NET_WORKAREA(CARDINAL)" in found.stdout
             if not managing:
                 time.sleep(0.1)
         if not managing:
@@ -29,8 +33,15 @@ class WindowManager:
     def __exit__(self, *_):
         self.stop()
 
+    def pause(self):
+        self.process.send_signal(signal.SIGSTOP)
+
+    def resume(self):
+        self.process.send_signal(signal.SIGCONT)
+
     def stop(self):
         if self.process is not None:
+            self.resume()
             self.process.terminate()
             self.process.wait(10)
             self.process = None

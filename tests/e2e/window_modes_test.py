@@ -3,13 +3,17 @@ fullscreen under a window manager (the field letterboxed in the screen's
 centre, a circle sent in screen pixels round the stump ties the chain, F11
 again gives back 800x600 at its place), --fullscreen, a window manager's own
 fullscreen (set with wmctrl), --scale 2 (a 1600x1200 window where a circle
-round the stump ties the chain) and --scale auto on a desktop whose Xft.dpi is 192.
+round the stump ties the chain) and --scale auto on a desktop whose Xft.dpi is
+192; and the scales lowered to what fits the screen's work area, the window
+placed where it fits (scale-auto-fits, scale-lowered, scale-corner,
+scale-work-area).
 
 One case per run, named by the argument: fullscreen, start-fullscreen,
-wm-fullscreen, scale, scale-auto. The screen's size comes from
-STAMPEDO_XVFB_SCREEN (scripts/with-xvfb.sh)."""
+wm-fullscreen, scale, scale-auto and the four above. The screen's size comes
+from STAMPEDO_XVFB_SCREEN (scripts/with-xvfb.sh)."""
 import os
 import subprocess
+import tempfile
 import time
 
 import numpy
@@ -232,16 +236,16 @@ def wm_fullscreen(sc):
         sc.expect(geometry == placed, "and out of it, 800x600 at its place again: %s" % (geometry,))
 
 
-def scaled(sc, arguments, what):
-    """A 1600x1200 window at (100, 100) on a screen with no window manager,
-    the title filling it; returns the view of it."""
+def scaled(sc, arguments, what, place=(100, 100, 1600, 1200)):
+    """The window at `place` on a screen with no window manager, the title
+    filling it; returns the view of it."""
     title = pictures.screen_picture(sc.data, "titlescreen.png")
     game = sc.launch(faketime=SLOW_CLOCK, arguments=arguments)
     game.wait_window(START_TIMEOUT)
-    geometry = wait_geometry(game, lambda g: g == (100, 100, 1600, 1200), START_TIMEOUT)
-    sc.expect(geometry == (100, 100, 1600, 1200), "%s: the window is 1600x1200 at (100, 100): %s"
-              % (what, geometry,))
-    view = FieldOnScreen(game, 100, 100, 1600, 1200)
+    geometry = wait_geometry(game, lambda g: g == place, START_TIMEOUT)
+    sc.expect(geometry == place, "%s: the window is %dx%d at (%d, %d): %s"
+              % ((what,) + place[2:] + place[:2] + (geometry,)))
+    view = FieldOnScreen(game, *place)
     sc.expect(view.wait_for(shows(title), START_TIMEOUT) is not None,
               "%s: the title picture fills it" % what, view.grab())
     return game, view
@@ -256,16 +260,75 @@ def scale(sc):
     sc.keep(game.screen.grab(100, 100, 1600, 1200), "scale-2-chain-tied")
 
 
-def scale_auto(sc):
+def dense_desktop(sc, play):
     subprocess.run(["xrdb", "-merge"], input="Xft.dpi: 192\n", text=True, check=True)
     try:
-        scaled(sc, ["--scale", "auto"], "--scale auto at Xft.dpi 192")
+        return play()
     finally:
         subprocess.run(["xrdb", "-remove"], check=False)
 
 
+def scale_auto(sc):
+    dense_desktop(sc, lambda: scaled(sc, ["--scale", "auto"], "--scale auto at Xft.dpi 192"))
+
+
+def says_nothing(sc, game):
+    time.sleep(0.5)
+    sc.expect(game.error_output() == "", "and says nothing: %r" % game.error_output())
+
+
+def says_lowered(sc, game, wanted, used):
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline and "\n" not in game.error_output():
+        time.sleep(0.1)
+    said = game.error_output()
+    sc.expect(said.count("\n") == 1 and said.startswith("stampedo: --scale %d " % wanted)
+              and said.rstrip().endswith("using --scale %d" % used),
+              "and says so in one line: %r" % said)
+
+
+# The screen (1920x1080) has no room for 1600x1200: scale 1 at (100, 100).
+def scale_auto_fits(sc):
+    game, _ = dense_desktop(sc, lambda: scaled(sc, ["--scale", "auto"],
+                                               "--scale auto at Xft.dpi 192 on 1920x1080",
+                                               (100, 100, 800, 600)))
+    says_nothing(sc, game)
+
+
+def scale_lowered(sc):
+    game, _ = scaled(sc, ["--scale", "2"], "--scale 2 on 1920x1080", (100, 100, 800, 600))
+    says_lowered(sc, game, 2, 1)
+
+
+# Room for 1600x1200 on the 1650x1250 screen, but not at (100, 100).
+def scale_corner(sc):
+    game, _ = scaled(sc, ["--scale", "2"], "--scale 2 on 1650x1250", (50, 50, 1600, 1200))
+    says_nothing(sc, game)
+
+
+# openbox keeps the top 300 pixels of the 1920x1440 screen free: its work
+# area is 1920x1140, too short for 1600x1200.
+def scale_work_area(sc):
+    with tempfile.TemporaryDirectory() as folder:
+        config = os.path.join(folder, "rc.xml")
+        with open(config, "w") as rc:
+            rc.write('<?xml version="1.0"?>\n<openbox_config xmlns="http://openbox.org/3.4/rc">'
+                     "<margins><top>300</top><bottom>0</bottom><left>0</left><right>0</right>"
+                     "</margins></openbox_config>\n")
+        with WindowManager(sc, ["--config-file", config]):
+            title = pictures.screen_picture(sc.data, "titlescreen.png")
+            game = sc.launch(faketime=SLOW_CLOCK, arguments=["--scale", "2"])
+            game.wait_window(START_TIMEOUT)
+            x, y, width, height = opened(sc, game, title)
+            sc.expect(y >= 300 and y + height <= 1440,
+                      "--scale 2 in the work area: 800x600 inside it, at (%d, %d)" % (x, y))
+            says_lowered(sc, game, 2, 1)
+
+
 CASES = {"fullscreen": fullscreen, "start-fullscreen": start_fullscreen,
-         "wm-fullscreen": wm_fullscreen, "scale": scale, "scale-auto": scale_auto}
+         "wm-fullscreen": wm_fullscreen, "scale": scale, "scale-auto": scale_auto,
+         "scale-auto-fits": scale_auto_fits, "scale-lowered": scale_lowered,
+         "scale-corner": scale_corner, "scale-work-area": scale_work_area}
 
 if __name__ == "__main__":
     sc = Scenario("window-modes", extra=["CASE"])

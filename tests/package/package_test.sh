@@ -18,6 +18,7 @@
 #   fixed size hints;
 # - the package's own smoke test (debian/tests/smoke, autopkgtest's) passes
 #   on the unpacked package;
+# - the kept recordings replay to their kept traces;
 # - the man page renders without a warning.
 set -uo pipefail
 pkg=$(readlink -f "$1")
@@ -174,6 +175,24 @@ export work wmClass source
 "$source/scripts/with-xvfb.sh" bash -c 'playTitle "$0" "$1" checkIdentity' \
     "$root/usr/games/stampedo" "$source/data/images/titlescreen.png" ||
     fail "the unpacked game did not show its title with its identity and quit cleanly on Escape"
+
+# The package's build flags give the same game: each kept recording replays
+# to its kept trace, as it does in the build under test.
+replayCorpus() {
+    local recording name ok=0
+    for recording in "$source"/tests/replays/*.rec; do
+        name=$(basename "$recording" .rec)
+        SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 "$root/usr/games/stampedo" \
+            --replay "$recording" --fast --trace "$work/$name.trace" >/dev/null 2>&1 ||
+            { echo "$name: the replay failed" >&2; ok=1; continue; }
+        cmp -s "$work/$name.trace" "$source/tests/replays/$name.trace" ||
+            { echo "$name: the package's trace differs from the kept one" >&2; ok=1; }
+    done
+    return $ok
+}
+export -f replayCorpus
+"$source/scripts/with-xvfb.sh" bash -c replayCorpus ||
+    fail "the package does not replay the kept recordings to their kept traces"
 
 # The package's smoke test, as autopkgtest runs it on an installed package.
 "$source/debian/tests/smoke" "$root" || fail "the package's smoke test fails on the unpacked package"

@@ -210,3 +210,42 @@ TEST_F(Replays, ASlowCircleTiesOnlyUnderAGentlerTiming)
         EXPECT_EQ(t.ties, dump.find("rope (-34.00, 38.00)") != std::string::npos) << dump;
     }
 }
+
+// A circle is drawn while the game runs. Each side of the stump reached
+// across a pause (P, the pointer moved there, P again, a nudge of a pixel)
+// counts for nothing: the pause forgets the sides seen, and the first event
+// after it only places the pointer. From there a quick circle ties.
+TEST_F(Replays, SidesReachedAcrossAPauseDoNotTie)
+{
+    const int sides[4][2] = {{96, 296}, {128, 328}, {160, 296}, {128, 264}};
+    std::vector<ReplayEvent> sideByPause = intoPlay;
+    int ms = 300;
+    for (const auto& side : sides) {
+        sideByPause.push_back({ms, Key, 'p', 0});
+        sideByPause.push_back({ms + 10, Motion, side[0], side[1]});
+        sideByPause.push_back({ms + 20, Key, 'p', 0});
+        sideByPause.push_back({ms + 30, Motion, side[0] + 1, side[1]});
+        ms += 40;
+    }
+    // Placed on the left as the game goes on, then once round: left again
+    // after above.
+    const std::vector<ReplayEvent> circleAfterResume = join({
+        intoPlay,
+        {{300, Key, 'p', 0}, {340, Key, 'p', 0}},
+        circle(350, 1, 128, 296, 32, 4),
+        {{354, Motion, 96, 296}},
+    });
+    const struct {
+        const char* name;
+        std::vector<ReplayEvent> events;
+        bool ties;
+    } cases[] = {
+        {"the four sides, each across a pause", sideByPause, false},
+        {"a quick circle after the resume", circleAfterResume, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string dump = playReplay({1, 16, c.events, 500});
+        EXPECT_EQ(c.ties, dump.find("rope (-34.00, 38.00)") != std::string::npos) << dump;
+    }
+}

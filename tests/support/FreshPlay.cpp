@@ -16,7 +16,7 @@ void resetPlay(int screen)
     ropes.segments.clear();
     ropedCount = 0;
     levelBanner.resetTimer();
-    gamePause.on = false;
+    gamePause = Pause();
     gestureCharge = GestureCharge();
     GameState = screen;
 }

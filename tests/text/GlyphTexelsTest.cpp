@@ -155,9 +155,9 @@ TEST(GlyphInk, OneTexelOfCoverageIsInk)
     EXPECT_TRUE(hasInk(texels));
 }
 
-// Every character of "level 12", "game over", "3 roped", "paused", the best
-// line and the timing names needs ink, the space none; characters the game
-// never prints do not matter.
+// Every character of "level 12", "game over", "3 roped", "paused" and its
+// hints, the best line, the timing names and the keys line needs ink, the
+// space none; characters the game never prints do not matter.
 TEST(GlyphInk, EveryLetterAndDigitTheGamePrintsMustHaveInk)
 {
     bool inked[128] = {};
@@ -165,8 +165,10 @@ TEST(GlyphInk, EveryLetterAndDigitTheGamePrintsMustHaveInk)
         inked[static_cast<unsigned char>(*c)] = *c != ' ';
     }
     EXPECT_TRUE(inksPrintedCharacters(inked));
-    for (const char* text : {"level 0123456789", "game over", "roped", "paused", "new best!,",
-                             "standard relaxed gentle unhurried timing"}) {
+    for (const char* text :
+         {"level 0123456789", "game over", "roped", "paused", "new best!,",
+          "standard relaxed gentle unhurried timing", "P or click to go on", "tap to go on",
+          "P pause, M music, T timing, F11 fullscreen, Escape quits"}) {
         for (const char* c = text; *c != '\0'; ++c) {
             if (*c == ' ') {
                 continue;
@@ -177,7 +179,7 @@ TEST(GlyphInk, EveryLetterAndDigitTheGamePrintsMustHaveInk)
             inked[code] = true;
         }
     }
-    inked['q'] = false;
+    inked['z'] = false;
     inked['A'] = false;
     EXPECT_TRUE(inksPrintedCharacters(inked));
 }

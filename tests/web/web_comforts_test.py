@@ -4,7 +4,9 @@ changes only its own line of the stored settings, so the player's lines and
 another tab's stay; a hidden page pauses the game under "paused" until a
 click; the game-over screen shows the best kept in the page's storage for
 the timing, read again at the end (another tab may have set a better one);
-after a reload the page remembers the music, the timing and the best."""
+after a reload the page remembers the music, the timing and the best.
+Paused, the page says how to go on: "P or click to go on", or "tap to go
+on" after a finger's tap."""
 import json
 import time
 
@@ -33,6 +35,18 @@ ANOTHER_TAB = """(() => {
 PLAYERS_AND_OURS = "# my note\n\nmusic = off\n# another tab\ntiming = relaxed\n"
 
 AUDIO = audio_script("state: audio.context.state, gain: stream ? stream.gain.gain.value : null")
+
+# A finger taps the field: a touch's pointer events, as the page's pointer
+# script receives them (the page needs no touch screen for these).
+TAP = """(() => {
+  const canvas = document.getElementById('canvas');
+  const box = canvas.getBoundingClientRect();
+  const at = {pointerId: 7, pointerType: 'touch', isPrimary: true, bubbles: true,
+              cancelable: true, clientX: box.left + box.width / 2,
+              clientY: box.top + box.height / 2};
+  canvas.dispatchEvent(new PointerEvent('pointerdown', at));
+  canvas.dispatchEvent(new PointerEvent('pointerup', at));
+})()"""
 
 HIDE = """(() => {
   Object.defineProperty(document, 'hidden', {value: true, configurable: true});
@@ -101,12 +115,27 @@ def play(sc):
     sc.require(shot is not None, "a hidden page pauses the game under lettering", game.grab())
     expect_text(sc, lettering.Reader(sc.data), shot, lettering.PAUSED, "paused",
                 ["level 2", "game over"])
+    hint_reader = lettering.Reader(sc.data, lettering.BEST_EM)
+    hints = ["P or click to go on", "tap to go on"]
+    expect_text(sc, hint_reader, shot, lettering.paused_hint(sc.data, hints[0]), hints[0],
+                hints[1:] + ["paused"])
     sc.keep(shot, "paused")
     time.sleep(1.5)
     later = game.grab()
     sc.expect(pictures.mean_difference(shot, later) < 0.5
               and lettering.shown(lettering.PAUSED)(later),
               "the game stays paused on its own", later)
+    game.click()
+    sc.expect(game.wait_for(lambda s: lettering.amount(s, lettering.PAUSED[1]) == 0,
+                            SCREEN_TIMEOUT) is not None, "a click goes on", game.grab())
+    # After a finger's tap the paused screen asks for a tap.
+    game.page(TAP)
+    game.page(HIDE)
+    shot = game.wait_for(lettering.shown(lettering.PAUSED), SCREEN_TIMEOUT)
+    sc.require(shot is not None, "hidden again, the page pauses", game.grab())
+    expect_text(sc, hint_reader, shot, lettering.paused_hint(sc.data, hints[1]), hints[1],
+                hints[:1] + ["paused"])
+    sc.keep(shot, "paused-touch")
     game.click()
     sc.expect(game.wait_for(lambda s: lettering.amount(s, lettering.PAUSED[1]) == 0,
                             SCREEN_TIMEOUT) is not None, "a click goes on", game.grab())

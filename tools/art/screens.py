@@ -142,7 +142,8 @@ def instructions_svg():
                        for x in (112, 134, 156))
              + '<path d="M 104,414 l 34,0 l 0,-11 l 26,19 l -26,19 l 0,-11 l -34,0 z" '
                f'fill="#b5472a" stroke="{OUTLINE}" stroke-width="2" stroke-linejoin="round"/>')
-    footer = (text(400, 490, 30, "Escape quits.", fill="#6b4a2e")
-              + text(400, 538, 44, "Click to start!", fill="#b5472a"))
+    # The band above "Click to start!" is left free: the game letters the
+    # keys there (P, M, T, F11, Escape) in its own hand.
+    footer = text(400, 538, 44, "Click to start!", fill="#b5472a")
     body = field.field_group(0) + board + heading + "".join(lines) + icons + footer
     return svg_doc(field.W, field.H, f"0 0 {field.W} {field.H}", body, all_defs())
