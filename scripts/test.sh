@@ -18,8 +18,15 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:verify_asan_link_order=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LIBGL_ALWAYS_SOFTWARE=1
 
-run=(ctest --test-dir "$build" --output-on-failure -j2 --timeout 300)
+# The JUnit report gives the slowest ten at the end, so that a run's log
+# shows where its time went.
+report="$build/Testing/junit.xml"
+rm -f "$report"
+run=(ctest --test-dir "$build" --output-on-failure -j2 --timeout 300 --output-junit "$report")
 if [[ -z "${DISPLAY:-}" ]]; then
-  exec "$root/scripts/with-xvfb.sh" "${run[@]}"
+  run=("$root/scripts/with-xvfb.sh" "${run[@]}")
 fi
-exec "${run[@]}"
+status=0
+"${run[@]}" || status=$?
+"$root/scripts/slowest-tests.py" "$report" 10 || true
+exit $status

@@ -47,15 +47,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "FAIL: the game's audio layer cannot play it\n");
         return 1;
     }
-    // Wait until a loop and a half has been written (bounded: the driver
-    // runs far faster than real time).
-    const long long wanted = (long long)(n + n / 2 + 44100) * 4;
-    for (int waited = 0; waited < 120000; waited += 20) {
+    // Until the play began the driver wrote silence as fast as it could: on a
+    // busy machine that may be many seconds of it. Wait until a loop and a
+    // half more has been written (bounded: the driver runs far faster than
+    // real time).
+    auto written = [&] {
         std::ifstream f(capture, std::ios::binary | std::ios::ate);
-        if (f && static_cast<long long>(f.tellg()) >= wanted)
-            break;
+        return f ? static_cast<long long>(f.tellg()) : 0LL;
+    };
+    const long long wanted = written() + (long long)(n + n / 2 + 44100) * 4;
+    for (int waited = 0; waited < 120000 && written() < wanted; waited += 20)
         SDL_Delay(20);
-    }
     BASS_StreamFree(music);
     Mix_CloseAudio();
     SDL_Quit();
@@ -69,16 +71,17 @@ int main(int argc, char** argv)
         f.read(reinterpret_cast<char*>(cap.data()), std::streamsize(cap.size() * 2));
     }
     std::remove(capture);
-    if (cap.size() / 2 < n + n / 2) {
-        std::fprintf(stderr, "FAIL: only %zu frames captured\n", cap.size() / 2);
-        return 1;
-    }
-
     // Where the first loop starts in the capture: the first frame that is not
     // the driver's leading silence, checked against the decoded start.
     size_t start = 0;
     while (start < cap.size() / 2 && cap[2 * start] == 0 && cap[2 * start + 1] == 0)
         ++start;
+    const size_t window = 4410;  // 100 ms either side of the restart
+    if (cap.size() / 2 < start + n + window) {
+        std::fprintf(stderr, "FAIL: only %zu frames captured, the music from frame %zu\n",
+                     cap.size() / 2, start);
+        return 1;
+    }
     auto differs = [&](size_t capFrame, size_t refFrame) {
         int worst = 0;
         for (int c = 0; c < 2; ++c)
@@ -86,7 +89,6 @@ int main(int argc, char** argv)
                 std::max(worst, std::abs(cap[2 * capFrame + c] - ref.samples[2 * refFrame + c]));
         return worst;
     };
-    const size_t window = 4410;  // 100 ms either side of the restart
     int worstStart = 0, worstSeam = 0;
     for (size_t i = 0; i < window; ++i)
         worstStart = std::max(worstStart, differs(start + i, i));

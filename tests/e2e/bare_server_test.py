@@ -17,10 +17,13 @@ import time
 import numpy
 
 import pictures
-from player import ORIGIN_X, ORIGIN_Y, TITLE, WIDTH, HEIGHT, game_environment
+from player import TITLE, WIDTH, HEIGHT, game_environment
 from scenario import START_TIMEOUT, Scenario, shows
 
 STARTS = 3
+# Where the window opens with no window manager (e2e_window checks it): the
+# server is read without connecting to it, so it cannot be asked.
+ORIGIN_X, ORIGIN_Y = 100, 100
 
 
 class BareServer:

@@ -48,6 +48,7 @@ class Follower:
         self.partial = ""
         self.last = None  # the latest frame seen
         self.count = 0    # frames seen so far
+        self.poll = 0.005  # seconds between looks while waiting
 
     def new_frames(self):
         """The frames written since the last call, in order."""
@@ -76,7 +77,7 @@ class Follower:
             for frame in self.new_frames():
                 if condition(frame):
                     return frame
-            time.sleep(0.005)
+            time.sleep(self.poll)
         return None
 
     def close(self):

@@ -1,7 +1,7 @@
 """Looks at screenshots of the game the way a player's eye would: which
 full-screen picture shows, and what stands on the play field apart from the
-field itself. World x -50..50 is window px 0..800 and world y 0..75 is py
-600..0: one world unit is 8 pixels."""
+field itself. Where things stand in the world comes from the game's trace
+(trace_player.py), not from here."""
 import os
 from collections import deque
 
@@ -9,16 +9,7 @@ import numpy
 from PIL import Image
 
 WIDTH, HEIGHT = 800, 600
-UNIT = 8  # pixels per world unit
-CELL = 8  # screenshots are scanned in cells of one world unit
-
-
-def to_pixel(x, y):
-    return 400 + UNIT * x, 600 - UNIT * y
-
-
-def to_world(px, py):
-    return (px - 400) / UNIT, (600 - py) / UNIT
+CELL = 8  # screenshots are scanned in cells of 8x8 pixels
 
 
 def load_rgba(path, size=None):
@@ -109,33 +100,9 @@ class Field:
 
 
 def cell_grid(mask, min_pixels=12):
-    """One flag per world unit: at least `min_pixels` of its 64 pixels set."""
+    """One flag per cell: at least `min_pixels` of its 64 pixels set."""
     counts = mask.reshape(HEIGHT // CELL, CELL, WIDTH // CELL, CELL).sum(axis=(1, 3))
     return counts >= min_pixels
-
-
-def opened(cells, size):
-    """Morphological opening by a size x size square: thin things (legs, the
-    chain) go, solid bodies stay."""
-    def erode(grid):
-        rows, cols = grid.shape
-        out = numpy.zeros_like(grid)
-        inner = numpy.ones((rows - size + 1, cols - size + 1), bool)
-        for dy in range(size):
-            for dx in range(size):
-                inner &= grid[dy:dy + rows - size + 1, dx:dx + cols - size + 1]
-        out[:rows - size + 1, :cols - size + 1] = inner
-        return out
-
-    def dilate(grid):
-        rows, cols = grid.shape
-        out = numpy.zeros_like(grid)
-        for dy in range(size):
-            for dx in range(size):
-                out[dy:, dx:] |= grid[:rows - dy, :cols - dx]
-        return out
-
-    return dilate(erode(cells))
 
 
 class Blob:

@@ -1,6 +1,7 @@
 """Runs the real game on the X screen named by $DISPLAY and handles it as a
-player would: the pointer, the buttons and the keys through xdotool, and the
-window's pixels through screenshots. Shared by the end-to-end scenarios."""
+player would: the pointer, the buttons and the keys through xdotool, the
+window's pixels through screenshots, and the game's own state through its
+trace (game_trace.py). Shared by the end-to-end scenarios."""
 import ctypes
 import ctypes.util
 import os
@@ -10,8 +11,8 @@ import time
 
 import numpy
 
-# With no window manager the window sits exactly where the game places it.
-ORIGIN_X, ORIGIN_Y = 100, 100
+import game_trace
+
 WIDTH, HEIGHT = 800, 600
 TITLE = "Stampedo"
 
@@ -45,7 +46,7 @@ class Screen:
             raise RuntimeError("cannot open the X display " + os.environ.get("DISPLAY", "(unset)"))
         self.root = self.x11.XDefaultRootWindow(self.display)
 
-    def grab(self, x=ORIGIN_X, y=ORIGIN_Y, width=WIDTH, height=HEIGHT):
+    def grab(self, x, y, width=WIDTH, height=HEIGHT):
         """Rows of (red, green, blue) as int16, origin top-left."""
         self.x11.XSync(self.display, 0)
         image = self.x11.XGetImage(self.display, self.root, x, y, width, height,
@@ -213,10 +214,11 @@ class Game:
     `wrapper` is a command that runs the game (strace, say); `arguments`
     go on the game's command line. The game keeps its settings and best
     scores under `home`, a new folder per run unless the environment names
-    the XDG folders."""
+    the XDG folders. With `trace` it writes its trace there too, which
+    `trace` (a game_trace.Follower) follows."""
 
     def __init__(self, binary, data_dir, faketime=None, environment=None, wrapper=(),
-                 arguments=()):
+                 arguments=(), trace=False):
         # Held open from before the game starts: an X server whose last
         # client leaves resets itself, and the game's own connection must
         # not meet a screen in the middle of a reset.
@@ -228,6 +230,11 @@ class Game:
         env["XDG_CONFIG_HOME"] = os.path.join(self.home, "config")
         env["XDG_DATA_HOME"] = os.path.join(self.home, "data")
         env.update(environment or {})
+        self.trace = None
+        if trace:
+            path = os.path.join(self.home, "trace")
+            arguments = ["--trace", path] + list(arguments)
+            self.trace = game_trace.Follower(path)
         command = list(wrapper) + [binary] + list(arguments)
         if faketime:
             env["TZ"] = "UTC"
@@ -236,6 +243,7 @@ class Game:
         self.process = subprocess.Popen(command, cwd=data_dir, env=env,
                                         stdout=subprocess.DEVNULL, stderr=self.stderr)
         self.window = None
+        self.place = None  # the window's top left corner on the screen
         # Seconds an xdotool command took to run last time: about how long
         # its pointer events take to reach the game.
         self.input_delay = 0.03
@@ -251,6 +259,7 @@ class Game:
                                    capture_output=True, text=True).stdout.split()
             if found:
                 self.window = found[0]
+                self.place = self.settled_place(deadline)
                 return self.window
             time.sleep(0.05)
         raise RuntimeError("no window titled %r appeared (game %s); its stderr: %r" % (
@@ -269,8 +278,23 @@ class Game:
         return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
                 int(fields["Width"]), int(fields["Height"]))
 
+    def settled_place(self, deadline):
+        """Where the window is, once the game has placed it: it is made
+        off the screen's corner and moved into place after."""
+        place = self.geometry()[:2]
+        while time.monotonic() < deadline and self.running():
+            time.sleep(0.05)
+            now = self.geometry()[:2]
+            if now == place and min(now) >= 0:
+                return now
+            place = now
+        return place
+
+    def view_size(self):
+        return self.geometry()[2:]
+
     def grab(self):
-        return self.screen.grab()
+        return self.screen.grab(*self.place)
 
     def wait_for(self, condition, timeout, every=0.1):
         """Screenshots until condition(shot) holds; returns that shot, or None
@@ -295,21 +319,21 @@ class Game:
             time.sleep(every)
         return self.grab(), None
 
-    # Input. Window pixel (x, y) is screen pixel (ORIGIN_X + x, ORIGIN_Y + y).
+    # Input, in window pixels from the window's place.
     def send(self, *args):
         started = time.monotonic()
         xdotool(*args)
         self.input_delay = time.monotonic() - started
 
     def move(self, x, y):
-        self.send("mousemove", ORIGIN_X + int(round(x)), ORIGIN_Y + int(round(y)))
+        self.send("mousemove", self.place[0] + int(round(x)), self.place[1] + int(round(y)))
 
     def sweep(self, points):
         """Moves the pointer through window pixels in one burst: one motion
         event each, delivered together (the game may see them in one frame)."""
         args = []
         for x, y in points:
-            args += ["mousemove", ORIGIN_X + int(round(x)), ORIGIN_Y + int(round(y))]
+            args += ["mousemove", self.place[0] + int(round(x)), self.place[1] + int(round(y))]
         self.send(*args)
 
     def click(self, button=1):
@@ -341,3 +365,5 @@ class Game:
         if self.running():
             self.process.kill()
             self.process.wait()
+        if self.trace is not None:
+            self.trace.close()

@@ -1,62 +1,23 @@
-"""The scripted player's hands and aim: circles round the stump and round a
-running bull, aimed from screenshots, and the geometry to judge the chain
-by. A circle counts when, within the gesture's 0.2 s window, the pointer is
-seen left of, right of, below and above the centre, each time within 2
-units of the centre line and outside the 2-unit square round the centre.
-Points here are in world units unless they say otherwise."""
+"""What the roping scenarios check in the picture: whether the chain is drawn
+along a line, and whether the roped bull is drawn upside down. Where things
+stand comes from the game's trace, and where the field lies in the view
+from the trace player (trace_player.TracePlayer); the screenshots answer
+only what is drawn there. Points are in world units unless they say
+otherwise; a shot is the view's 800x600 pixels."""
 import math
-import time
 
 import finding
+import lettering
 import pictures
 
-REACH = 4.0        # units from the centre at which the pointer crosses each side
-BULL_REACH = 6.0   # the bull moves on while the pointer goes round it
-# The bull's gesture is centred 3 units right of and 2 below its centre,
-# whichever way it heads. The circle passes 1 unit right of and below that
-# centre's lines: inside the 2-unit bands with a unit to spare for the aim,
-# and outside them for any other centre near the bull, its own centre or
-# its rope point.
-BULL_CIRCLE_OFFSET = (3.0, -2.0)
-BULL_CIRCLE_SHIFT = (1.0, -1.0)
-FREE_CHAIN = 6     # units of chain to keep in sight between stump and bull
-
-
-def circle_points(cx, cy, reach, shift=(0.0, 0.0)):
-    """Window pixels of two rounds left, below, right, above the point
-    (cx, cy), `reach` out, each side shortened to stay inside the window;
-    None when a side cannot be reached there. The points left and right
-    pass `shift[1]` off the horizontal centre line, those below and above
-    `shift[0]` off the vertical one. Two rounds: whenever the free-running
-    window runs out during the first, the second completes it."""
-    sides = []
-    for dx, dy in ((-1, 0), (0, -1), (1, 0), (0, 1)):
-        r = reach
-        while r > 2.5:
-            x = cx + dx * r + (shift[0] if dx == 0 else 0)
-            y = cy + dy * r + (shift[1] if dy == 0 else 0)
-            if -49.9 < x < 49.9 and 0.1 < y < 74.9:
-                break
-            r -= 0.5
-        else:
-            return None
-        sides.append(pictures.to_pixel(x, y))
-    return sides * 2
-
-
-def stump_box(stump):
-    """(centre x, centre y, half width, half height) the stump covers."""
-    return (stump[0], stump[1], 4.0, 4.0)
-
-
-def bull_box(x, y, turned):
-    """The box the bull centred at (x, y) covers, legs included: below its
-    centre when upright, above when turned."""
-    return (x, y + (2.0 if turned else -2.0), 15.5, 10.0)
-
-
-def sighted_box(sighting):
-    return bull_box(sighting.x, sighting.y, sighting.turned)
+# Half the width and height of the boxes round their centres outside
+# which nothing of the stump (8 units across) or of the bull (30 by 15, its
+# legs swinging below it, or above once it hangs roped) is drawn: the
+# chain is looked for only outside them.
+STUMP_HALF = (4.5, 4.5)
+BULL_HALF = (17.5, 13.5)
+FREE_END = 15.0    # units from the stump the chain's free end is held at
+END_SEARCH = 4.0   # the roped bull holds the chain this near its centre, or nearer
 
 
 def line_points(start, end):
@@ -66,18 +27,28 @@ def line_points(start, end):
             for i in range(steps + 1)]
 
 
-def in_sight(points, hidden):
-    return [(x, y) for x, y in points
-            if not any(abs(x - hx) < hw and abs(y - hy) < hh for hx, hy, hw, hh in hidden)]
+def clear_of(points, things):
+    """The points outside each box (centre, (half width, half height)) of things."""
+    return [p for p in points
+            if all(abs(p[0] - c[0]) >= h[0] or abs(p[1] - c[1]) >= h[1] for c, h in things)]
 
 
-def chain_seen(shot, field, start, end, hidden):
-    """Share of the points along start-end, outside the hidden boxes,
-    where something other than the field is drawn; None if no point is left."""
-    changed = field.changed(shot)
+def drawn(shot, field):
+    """Pixels where something other than the field and the lettering is drawn."""
+    return field.changed(shot) & ~lettering.black(shot, (0, 0, pictures.WIDTH, pictures.HEIGHT))
+
+
+def chain_seen(shot, field, player, start, end, things):
+    """Share of the points along start-end, clear of the things, where
+    something is drawn on the field; None if no point is left."""
+    changed = drawn(shot, field)
+    return _share(changed, player, line_points(start, end), things)
+
+
+def _share(changed, player, points, things):
     hits = asked = 0
-    for x, y in in_sight(line_points(start, end), hidden):
-        px, py = (int(v) for v in pictures.to_pixel(x, y))
+    for x, y in clear_of(points, things):
+        px, py = player.to_view(x, y)
         if not (0 <= px < pictures.WIDTH and 0 <= py < pictures.HEIGHT):
             continue
         asked += 1
@@ -86,161 +57,54 @@ def chain_seen(shot, field, start, end, hidden):
     return hits / asked if asked else None
 
 
-def rope_end(sighting):
-    """Where the roped bull holds the chain: turned upside down, the point
-    3 units ahead of and 2 below its centre comes to 3 behind and 2 above."""
-    return (sighting.x + (3 if sighting.facing_left else -3), sighting.y + 2)
+def things_in(frame):
+    """The stump and the bull of a trace frame, as the chain checks keep clear of them."""
+    return [(frame["stump"], STUMP_HALF), (frame["bull"], BULL_HALF)]
 
 
-def free_end_spot(stump, hidden):
-    """A point 15 units from the stump, inside the field, whose line from
-    the stump the bull hides least."""
+def free_end_spot(player, frame):
+    """A point FREE_END from the stump, on the field, whose line from the
+    stump the bull hides least; None if there is none."""
+    left, right, bottom, top = player.edges
+    stump = frame["stump"]
     best = None
     for angle in range(0, 360, 30):
-        x = stump[0] + 15 * math.cos(math.radians(angle))
-        y = stump[1] + 15 * math.sin(math.radians(angle))
-        if not (-48 < x < 48 and 2 < y < 73):
+        x = stump[0] + FREE_END * math.cos(math.radians(angle))
+        y = stump[1] + FREE_END * math.sin(math.radians(angle))
+        if not (left + 1 < x < right - 1 and bottom + 1 < y < top - 1):
             continue
-        seen = len(in_sight(line_points(stump, (x, y)), hidden))
+        seen = len(clear_of(line_points(stump, (x, y)), things_in(frame)))
         if best is None or seen > best[0]:
             best = (seen, (x, y))
-    return best[1]
+    return best[1] if best else None
 
 
-class Eyes:
-    """What the player sees of the field: the stump once found, the bull."""
-
-    def __init__(self, game, field, sprites):
-        self.game, self.field, self.sprites = game, field, sprites
-        self.stump = None
-
-    def bull(self, shot, templates=None):
-        return finding.find_bull(shot, self.field, self.sprites, self.stump, templates)
-
-    def chain_to(self, end, tries=20):
-        """(share of the line from the stump to `end` that something covers
-        where neither the stump nor the bull stands, the shot), asked until
-        the bull leaves some of the line in sight."""
-        for _ in range(tries):
-            shot = self.game.grab()
-            bull = self.bull(shot)
-            hidden = [stump_box(self.stump)] + ([sighted_box(bull)] if bull else [])
-            seen = chain_seen(shot, self.field, self.stump, end, hidden)
-            if seen is not None:
-                return seen, shot
-            time.sleep(0.2)
-        return None, shot
+def roped_chain(shot, field, player, frame):
+    """(share drawn, end) of the best drawn line from the stump to a point
+    near the roped bull's centre, where it holds the chain: the line is
+    judged clear of the stump and the bull; (None, None) with nothing
+    of it clear."""
+    changed = drawn(shot, field)
+    stump, (bx, by) = frame["stump"], frame["bull"]
+    best = (None, None)
+    steps = int(END_SEARCH * 2)
+    for i in range(-steps, steps + 1):
+        for j in range(-steps, steps + 1):
+            end = (bx + i / 2.0, by + j / 2.0)
+            if math.hypot(i / 2.0, j / 2.0) > END_SEARCH:
+                continue
+            seen = _share(changed, player, line_points(stump, end), things_in(frame))
+            if seen is not None and (best[0] is None or seen > best[0]):
+                best = (seen, end)
+    return best
 
 
-def bull_run(eyes, seconds=1.0, timeout=30):
-    """How far the bull runs in `seconds`, or None if it was not seen twice
-    that far apart."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        first = eyes.bull(eyes.game.grab())
-        time.sleep(seconds)
-        second = eyes.bull(eyes.game.grab())
-        if first and second:
-            return math.hypot(second.x - first.x, second.y - first.y)
-    return None
-
-
-def tie_chain(eyes, log, attempts=10):
-    """Circles the stump until a chain runs from it to the pointer, held
-    away from the bull. Returns (tied, the last shot, where the pointer is)."""
-    game, stump = eyes.game, eyes.stump
-    for attempt in range(attempts):
-        bull = eyes.bull(game.grab())
-        probe = free_end_spot(stump, [stump_box(stump)] + ([sighted_box(bull)] if bull else []))
-        game.sweep(circle_points(stump[0], stump[1], REACH))
-        game.move(*pictures.to_pixel(*probe))
-        time.sleep(0.5)
-        seen, shot = eyes.chain_to(probe)
-        log("circle %d round the stump: the chain covers %s of the line to the pointer" % (attempt + 1, seen))
-        if seen is not None and seen >= 0.8:
-            return True, shot, probe
-    return False, shot, probe
-
-
-class Track:
-    """Recent sightings of the bull, to tell where it will be: within a dash
-    it runs in a straight line at a steady speed."""
-
-    SPAN = 2.0       # seconds of sightings used for the fit
-    LEAST_SPAN = 0.4 # seconds the sightings must cover
-    STRAIGHT = 0.6   # units: sightings further off the fitted line mean a turn
-    # seconds ahead of the last sighting it will tell: a busy machine can take
-    # over a second a sighting, and the bull runs straight for seconds at the
-    # slowed clock
-    FURTHEST = 2.5
-
-    def __init__(self):
-        self.sightings = []
-
-    def add(self, when, sighting):
-        self.sightings.append((when, sighting.x, sighting.y))
-        self.sightings = [s for s in self.sightings if when - s[0] <= self.SPAN]
-
-    def forget(self):
-        self.sightings = []
-
-    def predict(self, when):
-        """(x, y) of the bull at `when`, or None while the course is unclear."""
-        # A busy machine takes a while over each sighting: three will do.
-        if len(self.sightings) < 3 or self.sightings[-1][0] - self.sightings[0][0] < self.LEAST_SPAN:
-            return None
-        if when - self.sightings[-1][0] > self.FURTHEST:
-            return None
-        times = [s[0] for s in self.sightings]
-        mean_time = sum(times) / len(times)
-        spread = sum((t - mean_time) ** 2 for t in times)
-        fit = []
-        for axis in (1, 2):
-            values = [s[axis] for s in self.sightings]
-            mean = sum(values) / len(values)
-            slope = sum((t - mean_time) * (v - mean) for t, v in zip(times, values)) / spread
-            if max(abs(mean + slope * (t - mean_time) - v) for t, v in zip(times, values)) > self.STRAIGHT:
-                return None
-            fit.append(mean + slope * (when - mean_time))
-        return tuple(fit)
-
-
-def rope_bull(eyes, log, level_complete, most_circles=12, timeout=120):
-    """Circles the running bull with the chain, aiming where its straight run
-    takes it, until it hangs upside down or level_complete(shot) tells the
-    level is won. Returns (the shot then, the bull seen in it or None,
-    circles made); (None, None, circles) if it does not come to that."""
-    game, stump = eyes.game, eyes.stump
-    track = Track()
-    circles = 0
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline and game.running():
-        when = time.monotonic()
-        shot = game.grab()
-        bull = eyes.bull(shot)
-        if (bull and bull.turned) or level_complete(shot):
-            return shot, bull, circles
-        if bull is None:
-            track.forget()
-            continue
-        if circles == most_circles:
-            break
-        track.add(when, bull)
-        # The circle's motion events reach the game as long after it is
-        # aimed as xdotool takes to start and send them.
-        predicted = track.predict(time.monotonic() + game.input_delay)
-        if predicted is None:
-            continue
-        hidden = [stump_box(stump), bull_box(predicted[0], predicted[1], False)]
-        if len(in_sight(line_points(stump, predicted), hidden)) < FREE_CHAIN:
-            continue
-        points = circle_points(predicted[0] + BULL_CIRCLE_OFFSET[0], predicted[1] + BULL_CIRCLE_OFFSET[1],
-                               BULL_REACH, BULL_CIRCLE_SHIFT)
-        if points is None:
-            continue
-        game.sweep(points)
-        circles += 1
-        log("circle %d round the bull, aimed at world (%.2f, %.2f)" % ((circles,) + predicted))
-        time.sleep(0.3)
-        track.forget()
-    return None, None, circles
+def bull_pose(shot, sprites, player, frame):
+    """(best match drawn upside down, best upright) round the bull's place
+    in the trace frame: mean differences, lower is closer."""
+    guess = player.to_view(*frame["bull"])
+    turned = finding.best_match(sprites.roped_bulls, shot, guess, 24, 4)
+    turned = finding.best_match([sprites.fine[turned[2].name]], shot, turned[1], 3, 1)
+    upright = finding.best_match(sprites.bulls, shot, guess, 24, 4)
+    upright = finding.best_match([sprites.fine[upright[2].name]], shot, upright[1], 3, 1)
+    return turned[0], upright[0]

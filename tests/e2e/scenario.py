@@ -71,8 +71,12 @@ class Scenario:
         self.log("screenshot: " + path)
         return path
 
-    def launch(self, data=None, faketime=None, environment=None, wrapper=(), arguments=()):
-        self.game = Game(self.binary, data or self.data, faketime, environment, wrapper, arguments)
+    def launch(self, data=None, faketime=None, environment=None, wrapper=(), arguments=(),
+               trace=True):
+        """Starts the game, writing its trace for the scenario to follow
+        (game.trace) unless told not to."""
+        self.game = Game(self.binary, data or self.data, faketime, environment, wrapper, arguments,
+                         trace)
         return self.game
 
     def finish(self):
@@ -97,21 +101,32 @@ def shows(picture):
     return lambda shot: pictures.mean_difference(shot, picture) < SCREEN_MATCH
 
 
+def on_screen(game, screen, timeout):
+    """The game's next frame on that screen (its trace's word for it), or
+    None when none comes in time; True at once for a game without a trace."""
+    if game.trace is None:
+        return True
+    return game.trace.wait_for(lambda f: f["screen"] == screen, timeout, game.running)
+
+
 def walk_into_play(scenario, title, instructions, field_check):
     """Waits for the title screen, presses through the instructions into
-    play. Each of the three screens must show; returns the first shot of play."""
+    play. Each of the three screens must be the game's (by its trace) and
+    show (by its picture); returns the first shot of play."""
     game = scenario.game
     game.wait_window(START_TIMEOUT)
-    shot = game.wait_for(shows(title), START_TIMEOUT)
+    shot = on_screen(game, "title", START_TIMEOUT) and game.wait_for(shows(title), START_TIMEOUT)
     scenario.require(shot is not None, "the title screen shows", game.grab())
-    # The pointer rests in the window's middle: play reads no click
+    # The pointer rests in the view's middle: play reads no click
     # position, and a pointer that does not move feeds no gesture.
-    game.move(400, 300)
+    width, height = game.view_size()
+    game.move(width // 2, height // 2)
     game.click()
-    shot = game.wait_for(shows(instructions), SCREEN_TIMEOUT)
+    shot = (on_screen(game, "instructions", SCREEN_TIMEOUT)
+            and game.wait_for(shows(instructions), SCREEN_TIMEOUT))
     scenario.require(shot is not None, "a press shows the instructions", game.grab())
     game.click()
-    shot = game.wait_for(field_check, SCREEN_TIMEOUT)
+    shot = on_screen(game, "playing", SCREEN_TIMEOUT) and game.wait_for(field_check, SCREEN_TIMEOUT)
     scenario.require(shot is not None, "a second press starts play on the field", game.grab())
     return shot
 

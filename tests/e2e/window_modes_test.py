@@ -19,11 +19,11 @@ import time
 import numpy
 from PIL import Image
 
-import finding
 import pictures
-import roping
+import roping_test
 from player import xdotool
 from scenario import START_TIMEOUT, SCREEN_TIMEOUT, Scenario, clock, shows, walk_into_play
+from trace_player import TracePlayer
 from window_manager import WindowManager
 
 BAR = numpy.array([63, 38, 22])
@@ -45,6 +45,9 @@ class FieldOnScreen:
     def to_screen(self, px, py):
         return (self.x + int(round(px * self.width / pictures.WIDTH)),
                 self.y + int(round(py * self.height / pictures.HEIGHT)))
+
+    def view_size(self):
+        return pictures.WIDTH, pictures.HEIGHT
 
     def grab(self):
         shot = self.game.screen.grab(self.x, self.y, self.width, self.height)
@@ -145,21 +148,23 @@ def opened(sc, game, title):
     sc.require(False, "the window opens at 800x600 and shows the title: %s" % (game.geometry(),))
 
 
-def tie_chain_on(sc, view, data):
-    """Walks into play and circles the stump on the screen: the chain ties."""
-    field = pictures.Field(data)
-    sprites = finding.Sprites(data)
-    eyes = roping.Eyes(view, field, sprites)
+def tie_chain_on(sc, view, field):
+    """Walks into play and circles the stump on the screen: the chain ties,
+    by the trace, and is drawn from the stump to the pointer."""
+    game = sc.game
     sc.game = view  # the walk into play looks and clicks through it too
-    walk_into_play(sc, pictures.screen_picture(data, "titlescreen.png"),
-                   pictures.screen_picture(data, "instructions.png"), field.shows)
-    shot, eyes.stump = view.look_for(lambda s: finding.find_stump(s, field, sprites), 60)
-    sc.require(eyes.stump is not None, "the stump is found on the field", shot)
+    walk_into_play(sc, pictures.screen_picture(sc.data, "titlescreen.png"),
+                   pictures.screen_picture(sc.data, "instructions.png"), field.shows)
+    sc.game = game
+    player = TracePlayer(view)
+    player.learn_field()
+    stump = player.latest()["stump"]
     sc.log("stump at world (%g, %g), screen pixel %s"
-           % (eyes.stump + (view.to_screen(*pictures.to_pixel(*eyes.stump)),)))
-    tied, shot, _ = roping.tie_chain(eyes, sc.log)
-    sc.require(tied, "a circle sent in screen pixels round the stump ties the chain", shot)
-    return eyes, shot
+           % (stump + (view.to_screen(*player.to_view(*stump)),)))
+    sc.require(player.tie(), "a circle sent in screen pixels round the stump ties the chain")
+    seen, shot = roping_test.chain_to_pointer(sc, view, field, player)
+    sc.expect(seen is not None and seen >= 0.8,
+              "the chain is drawn from the stump to the pointer (%s of the line)" % seen, shot)
 
 
 def fullscreen(sc):
@@ -175,7 +180,8 @@ def fullscreen(sc):
         sc.expect(geometry == (0, 0, width, height), "F11: the window fills the screen: %s" % (geometry,))
         view, shot = letterboxed(sc, game, title, "F11")
         sc.keep(shot, "fullscreen-title")
-        eyes, shot = tie_chain_on(sc, view, sc.data)
+        field = pictures.Field(sc.data)
+        tie_chain_on(sc, view, field)
         sc.keep(game.screen.grab(0, 0, width, height), "fullscreen-chain-tied")
 
         game.key("F11")
@@ -192,7 +198,7 @@ def fullscreen(sc):
         sc.expect("minimum size: 800 by 600" in hints and "maximum size: 800 by 600" in hints,
                   "and its size is fixed again: %s" % " ".join(hints.split()))
         view = FieldOnScreen(game, *placed)
-        sc.expect(view.wait_for(eyes.field.shows, SCREEN_TIMEOUT) is not None,
+        sc.expect(view.wait_for(field.shows, SCREEN_TIMEOUT) is not None,
                   "the field fills the 800x600 window again", view.grab())
 
 
@@ -250,7 +256,7 @@ def scale(sc):
     xdotool("windowsize", game.window, 800, 600)
     time.sleep(1)
     sc.expect(game.geometry() == (100, 100, 1600, 1200), "resized, it comes back to 1600x1200")
-    tie_chain_on(sc, view, sc.data)
+    tie_chain_on(sc, view, pictures.Field(sc.data))
     sc.keep(game.screen.grab(100, 100, 1600, 1200), "scale-2-chain-tied")
 
 

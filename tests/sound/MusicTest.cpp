@@ -473,9 +473,16 @@ TEST(Music, MutingFadesTheMusicOutAndInWithoutAClick)
     size_t frames = samples.size() / 2;
     ASSERT_GT(frames, static_cast<size_t>(3 * stretch / 4 - rate));
 
-    // The muted stretch: the longest run of silent frames.
-    size_t runStart = 0, bestStart = 0, bestLength = 0;
-    for (size_t frame = 0; frame < frames; ++frame) {
+    // The driver wrote silence until the play began, as fast as it could: on
+    // a busy machine that may be longer than the muted stretch. The muted
+    // stretch is the longest run of silent frames after the music began.
+    size_t musicStart = 0;
+    while (musicStart < frames && samples[2 * musicStart] == 0
+           && samples[2 * musicStart + 1] == 0) {
+        ++musicStart;
+    }
+    size_t runStart = musicStart, bestStart = musicStart, bestLength = 0;
+    for (size_t frame = musicStart; frame < frames; ++frame) {
         if (samples[2 * frame] != 0 || samples[2 * frame + 1] != 0) {
             runStart = frame + 1;
         } else if (frame + 1 - runStart > bestLength) {
@@ -485,7 +492,7 @@ TEST(Music, MutingFadesTheMusicOutAndInWithoutAClick)
     }
     size_t bestEnd = bestStart + bestLength;
     ASSERT_GT(bestLength, static_cast<size_t>(rate)) << "no second of silence while muted";
-    ASSERT_GT(bestStart, static_cast<size_t>(2 * rate)) << "the music played before the mute";
+    ASSERT_GT(bestStart, musicStart + 2 * rate) << "the music played before the mute";
     ASSERT_LT(bestEnd + 2 * rate, frames) << "the music came back after it";
 
     // The music's own largest step, away from the switches; a fade of a few

@@ -1,8 +1,9 @@
 """The browser build of the game in headless Chromium, handled as a player
 would through the DevTools protocol: pointer and keys as input events, the
-canvas's pixels through screenshots. It answers the same calls as the
-desktop scenarios' player (tests/e2e/player.py), so their scenarios play the
-page unchanged; a page cannot exit, so "the game ends" means the page has
+canvas's pixels through screenshots, the game's own state through the trace
+the page hands Module.trace. It answers the same calls as the desktop
+scenarios' player (tests/e2e/player.py), so their scenarios play the page
+unchanged; a page cannot exit, so "the game ends" means the page has
 reached its end state."""
 import io
 import json
@@ -11,12 +12,12 @@ import time
 import numpy
 from PIL import Image
 
+import game_trace
 import player
 from chromium import Browser, Site
 
 WIDTH, HEIGHT = 800, 600
 VIEWPORT = (840, 720)
-FRAME = 0.02  # a little over a frame at 60 per second
 
 # Stands in for faketime: the page's clock (which the game's elapsed time and
 # its random seed come from) starts at a fixed date and runs at a set rate.
@@ -47,6 +48,40 @@ KEYS = {  # xdotool's names: (key, code, key code, text)
 }
 
 
+# The trace lines the page has handed over since the first `seen`, and which
+# load of the page they belong to (each load starts its own trace).
+TRACE_SCRIPT = """JSON.stringify([performance.timeOrigin,
+  typeof Module !== 'undefined' && Array.isArray(Module.trace) ? Module.trace.slice(%d) : []])"""
+
+
+class PageTrace(game_trace.Follower):
+    """Follows the trace in the page's Module.trace as game_trace.Follower
+    follows a file: the frames since the last look, and a reloaded page's
+    from its start."""
+
+    def __init__(self, game):
+        game_trace.Follower.__init__(self, None)
+        self.game = game
+        self.load = None
+        self.poll = 0.02
+
+    def new_frames(self):
+        load, lines = json.loads(self.game.page(TRACE_SCRIPT % self.count))
+        if load != self.load:
+            if self.load is not None and self.count:
+                load, lines = json.loads(self.game.page(TRACE_SCRIPT % 0))
+            self.load = load
+            self.count = 0
+        frames = [game_trace.parse(line) for line in lines]
+        if frames:
+            self.last = frames[-1]
+            self.count += len(frames)
+        return frames
+
+    def close(self):
+        pass
+
+
 def faketime_clock(setting):
     """(start in ms since the epoch, rate) of a faketime setting such as
     '@2026-01-01 00:00:00 x0.1', read as UTC."""
@@ -60,10 +95,15 @@ class PageGame:
     """One load of the game's page in a fresh headless Chromium. `before`
     is script run in the page before the game's own (after the clock)."""
 
-    def __init__(self, site_dir, faketime=None, before="", device=None):
+    def __init__(self, site_dir, faketime=None, before="", device=None, trace=True):
         self.site = Site(site_dir)
         self.browser = Browser()
         self.browser.before_load(CAPTURE_SCRIPT)
+        # The game's trace, for the scenarios to follow (game.trace).
+        self.trace = None
+        if trace:
+            self.browser.before_load("window.Module.trace = [];")
+            self.trace = PageTrace(self)
         if faketime:
             start, rate = faketime_clock(faketime)
             self.browser.before_load(CLOCK_SCRIPT % {"from": start, "rate": rate})
@@ -116,6 +156,10 @@ class PageGame:
         self.origin = (box["x"], box["y"])
         self.scale = box["width"] / WIDTH
 
+    def view_size(self):
+        """The canvas as the scenarios see it: an 800x600 view."""
+        return WIDTH, HEIGHT
+
     def grab(self):
         """The canvas as rows of (red, green, blue). A screenshot of the page
         takes the browser a quarter to half a second on a busy machine (the
@@ -157,12 +201,11 @@ class PageGame:
         """Moves the pointer through canvas pixels, one move a frame: the
         browser hands the page one pointer move per frame and folds the
         rest into it, so a faster burst would lose the circle's sides."""
-        started = time.monotonic()
+        commands = []
         for x, y in points:
             self.pointer = (int(round(x)), int(round(y)))
-            self.browser.burst([self._mouse("mouseMoved", *self.pointer)])
-            time.sleep(FRAME)
-        self.input_delay = (time.monotonic() - started) / max(len(points), 1)
+            commands.append(self._mouse("mouseMoved", *self.pointer))
+        self._send(commands)
 
     def press(self, button=1):
         self.buttons = 1

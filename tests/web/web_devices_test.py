@@ -23,15 +23,15 @@ import json
 import math
 import time
 
-import finding
 import pictures
-import roping
 import roping_test
 from page_player import PageGame
-from scenario import SCREEN_TIMEOUT, START_TIMEOUT, clock, shows, walk_into_play
+from scenario import SCREEN_TIMEOUT, START_TIMEOUT, clock, on_screen, shows, walk_into_play
+from trace_player import TracePlayer
 from web_scenario import WebScenario
 
 PHONE_LANDSCAPE = (844, 390, 3, True)
+FRAMES_AFTER = 30  # frames of the page watched after a tap that must do nothing
 PHONE_PORTRAIT = (390, 844, 3, True)
 MONITOR_4K = (1920, 1080, 2, False)
 
@@ -68,16 +68,15 @@ class TouchGame(PageGame):
             self._send([self._touch("touchMove", [self.pointer])])
 
     def sweep(self, points):
-        started = time.monotonic()
+        """The finger through canvas pixels in one burst of moves, put down
+        first where it starts if it is lifted; the page takes every move
+        the browser folds into a frame."""
+        commands = []
         for x, y in points:
             self.pointer = (int(round(x)), int(round(y)))
-            if self.down:
-                self.browser.burst([self._touch("touchMove", [self.pointer])])
-            else:
-                self.down = True
-                self.browser.burst([self._touch("touchStart", [self.pointer])])
-            time.sleep(0.02)
-        self.input_delay = (time.monotonic() - started) / max(len(points), 1)
+            commands.append(self._touch("touchMove" if self.down else "touchStart", [self.pointer]))
+            self.down = True
+        self._send(commands)
 
     def press(self, button=1):
         self.down = True
@@ -135,14 +134,18 @@ def one_finger_only(sc, game, title):
     sc.expect(game.wait_for(shows(instructions), SCREEN_TIMEOUT) is not None,
               "a finger down on the title shows the instructions", game.grab())
     game._send([game._touch("touchMove", [first])])
+    game.trace.latest()  # the frames so far are read; those after the tap follow
     both = [game._touch("touchStart", [first])[1]["touchPoints"][0],
             dict(game._touch("touchStart", [(600, 200)])[1]["touchPoints"][0], id=1)]
     game._send([("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": both})])
     # The protocol lifts the finger a touch event leaves out.
     game._send([("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": both[:1]})])
-    time.sleep(1.5)
-    sc.expect(shows(instructions)(game.grab()), "a second finger's tap meanwhile does not start play",
-              game.grab())
+    # The page's next frames take the tap, if anything does.
+    frames = [game.trace.wait_for(lambda f: True, SCREEN_TIMEOUT) for _ in range(FRAMES_AFTER)]
+    sc.expect(None not in frames and all(f["screen"] == "instructions" for f in frames)
+              and shows(instructions)(game.grab()),
+              "a second finger's tap meanwhile does not start play (%d frames after it)"
+              % FRAMES_AFTER, game.grab())
     game._send([game._touch("touchEnd", [])])
     deadline = time.monotonic() + 10
     state = None
@@ -157,8 +160,8 @@ def one_finger_only(sc, game, title):
 
 
 def phone(sc, device, name, second_finger=False):
-    # A slower clock than the roping scenario's: a phone's page is the slowest to look at.
-    game = launch(sc, device, touch=True, faketime=clock(0.05))
+    # The roping scenario's clock: it aims from the page's trace.
+    game = launch(sc, device, touch=True, faketime=roping_test.SLOW_CLOCK)
     title = pictures.screen_picture(sc.data, "titlescreen.png")
     game.wait_window(START_TIMEOUT)
     sc.require(game.wait_for(shows(title), START_TIMEOUT) is not None, "the title screen shows", game.grab())
@@ -168,8 +171,6 @@ def phone(sc, device, name, second_finger=False):
         one_finger_only(sc, game, title)
     # The desktop's roping scenario, played on this page by touch.
     sc.launch = lambda data=None, faketime=None, before="": game
-    # As the browser's roping scenario: its screenshots come slower.
-    roping.Track.SPAN = 3.0
     original_keep = sc.keep
 
     def keep(shot, label):
@@ -207,8 +208,9 @@ def monitor_4k(sc):
     game.click()
     game.click()
     instructions = pictures.screen_picture(sc.data, "instructions.png")
-    sc.expect(game.wait_for(lambda s: not shows(title)(s) and not shows(instructions)(s), SCREEN_TIMEOUT)
-              is not None, "two taps start play")
+    sc.expect(on_screen(game, "playing", SCREEN_TIMEOUT)
+              and game.wait_for(lambda s: not shows(title)(s) and not shows(instructions)(s),
+                                SCREEN_TIMEOUT) is not None, "two taps start play")
     keep_page(sc, game, "4k-field", layout)
 
 
@@ -244,58 +246,51 @@ GESTURE_RADIUS = 6.0  # world units; the stump's lines are 2 units either side o
 SAMPLES_PER_TURN = 16
 
 
-def gesture_frames(game, centre, probe, frames_per_turn):
+def gesture_frames(game, player, centre, frames_per_turn):
     """Two turns round the centre, starting on a diagonal, a turn in
-    frames_per_turn frames (4 or 2): the first sample of every frame lies on
-    a diagonal, off the stump's lines; then the pointer goes to the probe."""
+    frames_per_turn frames (4 or 2), in the page's client pixels: the first
+    sample of every frame lies on a diagonal, off the stump's lines."""
     samples_per_frame = SAMPLES_PER_TURN // frames_per_turn
     points = []
     for i in range(2 * SAMPLES_PER_TURN):
         angle = math.radians(45 + i * 360.0 / SAMPLES_PER_TURN)
-        x = centre[0] + GESTURE_RADIUS * math.cos(angle)
-        y = centre[1] + GESTURE_RADIUS * math.sin(angle)
-        px, py = pictures.to_pixel(x, y)
-        points.append([game.origin[0] + px * game.scale, game.origin[1] + py * game.scale])
-    frames = [points[i:i + samples_per_frame] for i in range(0, len(points), samples_per_frame)]
-    px, py = pictures.to_pixel(*probe)
-    frames.append([[game.origin[0] + px * game.scale, game.origin[1] + py * game.scale]])
-    return frames
+        vx, vy = player.to_view(centre[0] + GESTURE_RADIUS * math.cos(angle),
+                                centre[1] + GESTURE_RADIUS * math.sin(angle))
+        points.append([game.origin[0] + vx * game.scale, game.origin[1] + vy * game.scale])
+    return [points[i:i + samples_per_frame] for i in range(0, len(points), samples_per_frame)]
 
 
-def circle_at_low_fps(sc, game, eyes, first_only, frames_per_turn):
-    bull = eyes.bull(game.grab())
-    probe = roping.free_end_spot(eyes.stump, [roping.stump_box(eyes.stump)] +
-                                 ([roping.sighted_box(bull)] if bull else []))
-    frames = gesture_frames(game, eyes.stump, probe, frames_per_turn)
+def circle_at_low_fps(sc, game, player, first_only, frames_per_turn):
+    """Feeds the circle round the stump a frame at a time; whether the
+    chain is tied once the page has taken the last of it and drawn a frame
+    more."""
+    frames = gesture_frames(game, player, player.latest()["stump"], frames_per_turn)
     game.page("window.firstSampleOnly = %s; window.fedFrames = 0; window.gestureFrames = %s;"
               % ("true" if first_only else "false", json.dumps(frames)))
-    deadline = time.monotonic() + 20
+    deadline = time.monotonic() + 30
     while time.monotonic() < deadline and game.page("window.gestureFrames.length") > 0:
         time.sleep(0.05)
-    time.sleep(0.5)
-    seen, shot = eyes.chain_to(probe)
-    return seen, shot
+    player.frame()
+    return player.frame()["tied"]
 
 
 def low_fps(sc):
     # The page's clock at a quarter of real time and its frames held to 5 a
     # real second: the game sees 20 frames a second of its own time, each
-    # charged 0.05 s, as on a page that draws only 20, while its bull runs
-    # slowly enough for a busy machine's screenshots to follow.
+    # charged 0.05 s, as on a page that draws only 20.
     game = launch(sc, None, faketime=clock(0.25), before=LOW_FPS_SCRIPT)
     field = pictures.Field(sc.data)
-    sprites = finding.Sprites(sc.data)
-    eyes = roping.Eyes(game, field, sprites)
     walk_into_play(sc, pictures.screen_picture(sc.data, "titlescreen.png"),
                    pictures.screen_picture(sc.data, "instructions.png"), field.shows)
-    frames = game.page("Module.frames")
-    time.sleep(2)
-    rate = (game.page("Module.frames") - frames) / 2.0 / 0.25
+    player = TracePlayer(game)
+    player.learn_field()
+    frames = [player.frame()]
+    while frames[-1]["clock"] - frames[0]["clock"] < 500:
+        frames.append(player.frame())
+    rate = (len(frames) - 1) / ((frames[-1]["clock"] - frames[0]["clock"]) / 1000.0)
     # The cap holds it to 20 at most; a busy machine may draw fewer, which
     # only makes the circle harder to close.
     sc.expect(0 < rate <= 21, "the page runs at 20 frames a second of its time or fewer: %.1f" % rate)
-    shot, eyes.stump = game.look_for(lambda s: finding.find_stump(s, field, sprites), 30)
-    sc.require(eyes.stump is not None, "the stump is found on the field", shot)
 
     # A turn is 0.2 s: four frames at 20 a second. A machine too busy for
     # 17 frames a second charges more than 0.05 s a frame, and the turn must
@@ -303,16 +298,13 @@ def low_fps(sc):
     # diagonals).
     frames_per_turn = 4 if rate >= 17 else 2
     sc.log("a turn in %d frames, %d samples each" % (frames_per_turn, SAMPLES_PER_TURN // frames_per_turn))
-    seen, shot = circle_at_low_fps(sc, game, eyes, True, frames_per_turn)
-    sc.expect(seen is not None and seen < 0.2,
-              "fed only the first sample of each frame, the circle ties no chain (%s of the line)" % seen,
-              shot)
-    seen, shot = circle_at_low_fps(sc, game, eyes, False, frames_per_turn)
-    sc.expect(game.page("window.fedFrames") == 2 * frames_per_turn + 1,
-              "the circle took %d frames and the probe one" % (2 * frames_per_turn))
-    sc.expect(seen is not None and seen >= 0.8,
-              "fed every sample, the same circle ties the chain (%s of the line)" % seen, shot)
-    sc.keep(shot, "low-fps-chain-tied")
+    tied = circle_at_low_fps(sc, game, player, True, frames_per_turn)
+    sc.expect(not tied, "fed only the first sample of each frame, the circle ties no chain")
+    tied = circle_at_low_fps(sc, game, player, False, frames_per_turn)
+    sc.expect(game.page("window.fedFrames") == 2 * frames_per_turn,
+              "the circle took %d frames" % (2 * frames_per_turn))
+    sc.expect(tied, "fed every sample, the same circle ties the chain")
+    sc.keep(game.grab(), "low-fps-chain-tied")
 
 
 RESPONSES = """JSON.stringify(performance.getEntriesByType('resource').concat(
