@@ -21,6 +21,7 @@ emulation. One case per run, named by the argument:
   installability check reports no errors."""
 import json
 import math
+import statistics
 import time
 
 import pictures
@@ -287,7 +288,10 @@ def low_fps(sc):
     frames = [player.frame()]
     while frames[-1]["clock"] - frames[0]["clock"] < 500:
         frames.append(player.frame())
-    rate = (len(frames) - 1) / ((frames[-1]["clock"] - frames[0]["clock"]) / 1000.0)
+    # The frames' own lengths, as the game charged them: one callback run
+    # late and the next on time make a long frame and a short one, which the
+    # median reads as the two frames they are.
+    rate = 1.0 / statistics.median(frame["dt"] for frame in frames[1:])
     # The cap holds it to 20 at most; a busy machine may draw fewer, which
     # only makes the circle harder to close.
     sc.expect(0 < rate <= 21, "the page runs at 20 frames a second of its time or fewer: %.1f" % rate)
