@@ -10,29 +10,13 @@ import time
 
 import lettering
 import pictures
-from scenario import START_TIMEOUT, SCREEN_TIMEOUT, Scenario, clock, expect_text, shows
+from scenario import (START_TIMEOUT, SCREEN_TIMEOUT, Scenario, clock, expect_text, read_file, shows,
+                      wait_until)
 
 # Real time from a fixed date: the first bull escapes some 7 s into play.
 CLOCK = clock(1)
 ESCAPE_TIMEOUT = 90
 TIMINGS = ["standard", "relaxed", "gentle", "unhurried"]
-
-
-def read_file(path):
-    try:
-        with open(path) as f:
-            return f.read()
-    except OSError:
-        return None
-
-
-def wait_until(check, timeout=10):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if check():
-            return True
-        time.sleep(0.1)
-    return False
 
 
 def title_reads(sc, game, title, title_reader, text):

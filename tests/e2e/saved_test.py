@@ -16,26 +16,9 @@ import time
 
 import pictures
 from player import Game, TITLE
-from scenario import START_TIMEOUT, Scenario, shows
+from scenario import START_TIMEOUT, Scenario, read_file, shows, wait_until
 
 PLAYERS_OWN = "# my settings\n\nvolume = 11\nmusic = on\n"
-
-
-def read_file(path):
-    try:
-        with open(path) as f:
-            return f.read()
-    except (OSError, UnicodeDecodeError):
-        return None
-
-
-def wait_until(check, timeout=20):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if check():
-            return True
-        time.sleep(0.1)
-    return False
 
 
 def window_of(game, timeout):

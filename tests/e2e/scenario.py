@@ -97,6 +97,26 @@ class Scenario:
         self.finish()
 
 
+def read_file(path):
+    """A file the game keeps, as text; None while it is missing or not text."""
+    try:
+        with open(path) as f:
+            return f.read()
+    except (OSError, UnicodeDecodeError):
+        return None
+
+
+def wait_until(check, timeout=20):
+    """Whether check() comes true within timeout seconds (a file the game
+    writes in its own time)."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if check():
+            return True
+        time.sleep(0.1)
+    return False
+
+
 def shows(picture):
     return lambda shot: pictures.mean_difference(shot, picture) < SCREEN_MATCH
 
