@@ -99,12 +99,19 @@ def roped_chain(shot, field, player, frame):
     return best
 
 
-def bull_pose(shot, sprites, player, frame):
+def bull_pose(shot, sprites, player, frame, later=None):
     """(best match drawn upside down, best upright) round the bull's place
-    in the trace frame: mean differences, lower is closer."""
+    in the trace frame: mean differences, lower is closer. For a bull on
+    the run, frame and later are the frames read just before and just after
+    the shot, and the bull is looked for all along its way between them."""
     guess = player.to_view(*frame["bull"])
-    turned = finding.best_match(sprites.roped_bulls, shot, guess, 24, 4)
+    reach = 24
+    if later is not None:
+        end = player.to_view(*later["bull"])
+        guess = ((guess[0] + end[0]) / 2, (guess[1] + end[1]) / 2)
+        reach += int(math.ceil(math.hypot(end[0] - guess[0], end[1] - guess[1])))
+    turned = finding.best_match(sprites.roped_bulls, shot, guess, reach, 4)
     turned = finding.best_match([sprites.fine[turned[2].name]], shot, turned[1], 3, 1)
-    upright = finding.best_match(sprites.bulls, shot, guess, 24, 4)
+    upright = finding.best_match(sprites.bulls, shot, guess, reach, 4)
     upright = finding.best_match([sprites.fine[upright[2].name]], shot, upright[1], 3, 1)
     return turned[0], upright[0]

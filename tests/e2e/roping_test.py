@@ -128,7 +128,11 @@ def play(sc):
     seen = roping.chain_seen(shot, field, player, stump, end or frame["bull"], roping.things_in(now))
     sc.expect(seen is None or seen < 0.2, "no chain is drawn (%s of its old line)" % seen, shot)
     sc.keep(shot, "next-level")
-    turned, upright = roping.bull_pose(shot, sprites, player, now)
+    # The new bull runs: a picture of it between two frames of the trace.
+    before = player.latest()
+    shot = game.grab()
+    after = player.frame()
+    turned, upright = roping.bull_pose(shot, sprites, player, before, after)
     sc.expect(upright < turned, "the new bull is drawn upright (upright match %.1f, best turned "
               "%.1f)" % (upright, turned), shot)
 
