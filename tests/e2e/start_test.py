@@ -76,7 +76,14 @@ def wm_stopped(sc):
                   "(frames: %s; game %s)" % (swaps, "running" if game.running() else "gone"))
         sc.expect(shown.read() == [], "and nothing is on the screen yet: %s" % shown.read())
         manager.resume()
-        game.wait_window(START_TIMEOUT)
+        try:
+            game.wait_window(START_TIMEOUT)
+        except RuntimeError:
+            # Seen once on a machine at load 20: say what the screen and the
+            # window manager were doing, for the next one to find.
+            sc.log("openbox %s; the windows:\n%s" % (manager.state(), subprocess.run(
+                ["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout))
+            raise
         deadline = time.monotonic() + SCREEN_TIMEOUT
         while time.monotonic() < deadline and game.geometry() != (0, 0, width, height):
             time.sleep(0.1)

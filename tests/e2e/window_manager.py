@@ -39,6 +39,16 @@ class WindowManager:
     def resume(self):
         self.process.send_signal(signal.SIGCONT)
 
+    def state(self):
+        """How the process stands, in the kernel's words, for a failure's log."""
+        if self.process.poll() is not None:
+            return "exited with %s" % self.process.returncode
+        try:
+            with open("/proc/%d/status" % self.process.pid) as status:
+                return next(line.strip() for line in status if line.startswith("State:"))
+        except (OSError, StopIteration):
+            return "state unknown"
+
     def stop(self):
         if self.process is not None:
             self.resume()
