@@ -72,6 +72,22 @@ class _XEvent(ctypes.Union):
     _fields_ = [("type", ctypes.c_int), ("xconfigure", _XConfigureEvent), ("pad", ctypes.c_long * 24)]
 
 
+def _xlib(event_type):
+    """Xlib through ctypes, with the calls the watches make; its events
+    read as event_type. A library object of the watch's own, since the
+    calls' types are set on it."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+    x11.XPending.argtypes = [ctypes.c_void_p]
+    x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(event_type)]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    return x11
+
+
 class SizeWatch:
     """Every size the X server gives a window, in order, as (width, height):
     shows that a resize did happen before the game undid it."""
@@ -80,13 +96,7 @@ class SizeWatch:
     STRUCTURE_NOTIFY_MASK = 1 << 17
 
     def __init__(self, window):
-        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
-        self.x11.XPending.argtypes = [ctypes.c_void_p]
-        self.x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_XEvent)]
-        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11 = _xlib(_XEvent)
         self.display = self.x11.XOpenDisplay(None)
         self.x11.XSelectInput(self.display, int(window), self.STRUCTURE_NOTIFY_MASK)
         self.x11.XSync(self.display, 0)
@@ -144,15 +154,7 @@ class MapWatch:
     SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 
     def __init__(self):
-        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
-        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        self.x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
-        self.x11.XPending.argtypes = [ctypes.c_void_p]
-        self.x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_XAnyWindowEvent)]
-        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11 = _xlib(_XAnyWindowEvent)
         self.display = self.x11.XOpenDisplay(None)
         root = self.x11.XDefaultRootWindow(self.display)
         self.x11.XSelectInput(self.display, root, self.SUBSTRUCTURE_NOTIFY_MASK)
