@@ -56,6 +56,18 @@ def keep_moving(screen, seconds, phase):
         time.sleep(POINTER_STEP)
 
 
+def with_tries(what, run, tries=3):
+    """run()'s result. On a busy machine a click can land before the screen
+    it is meant for, or a key go astray: such a run is made again, up to
+    `tries` times, each failure said with `what` it was."""
+    for _ in range(tries):
+        try:
+            return run()
+        except RuntimeError as error:
+            print("%s: %s; again" % (what, error), flush=True)
+    raise RuntimeError("%s: %d tries failed" % (what, tries))
+
+
 def run_once(screen, program, title, data_dir, swapcount, into_play, phase):
     with tempfile.NamedTemporaryFile("r", suffix=".swaps") as out, \
             tempfile.NamedTemporaryFile("w+", suffix=".log") as log:

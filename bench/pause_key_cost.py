@@ -27,15 +27,10 @@ def main():
         if round_number % 2 == 0:
             order.reverse()
         for name, game in order:
-            for attempt in range(3):
-                try:
-                    result = bench.run_once(screen, game, "Stampedo", data_dir, swapcount, True,
-                                            round_number)
-                    break
-                except RuntimeError as error:
-                    print("round %d, %s: %s; again" % (round_number, name, error), flush=True)
-            else:
-                raise RuntimeError("three tries failed")
+            result = bench.with_tries(
+                "round %d, %s" % (round_number, name),
+                lambda: bench.run_once(screen, game, "Stampedo", data_dir, swapcount, True,
+                                       round_number))
             load = float(open("/proc/loadavg").read().split()[0])
             figures[name].append(result)
             print("%5d  %-6s  %5.1f  %8.1f  %12.2f" % (round_number, name, load, result["fps"],

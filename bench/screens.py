@@ -59,17 +59,10 @@ def main():
     rates = []
     for round_number in range(1, rounds + 1):
         program = " ".join([game] + arguments)
-        # On a busy machine a click can land before the screen it is meant
-        # for: such a round is run again.
-        for attempt in range(3):
-            try:
-                result = bench.run_once(screen, program, "Stampedo", data_dir, swapcount, True,
-                                        round_number)
-                break
-            except RuntimeError as error:
-                print("round %d: %s; again" % (round_number, error), flush=True)
-        else:
-            raise RuntimeError("three tries failed")
+        result = bench.with_tries(
+            "round %d" % round_number,
+            lambda: bench.run_once(screen, program, "Stampedo", data_dir, swapcount, True,
+                                   round_number))
         rates.append(result["fps"])
         print("round %d: %.1f frames/s in play, %.2f CPU ms per frame"
               % (round_number, result["fps"], result["cpu_ms"]), flush=True)

@@ -75,15 +75,9 @@ def main():
             shift = round_number % len(programs)
             for name, program, fullscreen, title in programs[shift:] + programs[:shift]:
                 command = [program] + (fullscreen if mode == "fullscreen" else [])
-                for attempt in range(3):
-                    try:
-                        frame, shown, size = run_once(command, title, data_dir, swapcount)
-                        break
-                    except RuntimeError as error:
-                        print("round %d, %s %s: %s; again" % (round_number, mode, name, error),
-                              flush=True)
-                else:
-                    raise RuntimeError("three tries failed")
+                frame, shown, size = bench.with_tries(
+                    "round %d, %s %s" % (round_number, mode, name),
+                    lambda: run_once(command, title, data_dir, swapcount))
                 figures.setdefault((mode, name), []).append((frame, shown, size))
                 print("%5d  %-10s  %-7s  %14.1f  %14.1f  %dx%d" % (
                     round_number, mode, name, frame, shown, size[0], size[1]), flush=True)

@@ -13,7 +13,9 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import player  # noqa: E402
 
-WINDOW_X, WINDOW_Y = player.ORIGIN_X, player.ORIGIN_Y
+# Where the game opens its window on a screen with no window manager, as the
+# benchmarks run it.
+WINDOW_X, WINDOW_Y = 100, 100
 WIDTH, HEIGHT = player.WIDTH, player.HEIGHT
 
 
@@ -28,6 +30,10 @@ class Screen(player.Screen):
                                                   ctypes.c_int, ctypes.c_ulong]
         self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
                                                   ctypes.c_ulong]
+
+    def grab(self, x=WINDOW_X, y=WINDOW_Y, width=WIDTH, height=HEIGHT):
+        """The game's window as the player sees it."""
+        return super().grab(x, y, width, height)
 
     def move(self, x, y):
         """Moves the pointer to window pixel (x, y), origin top-left."""
