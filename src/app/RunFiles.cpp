@@ -38,23 +38,6 @@ std::string RunOutput::open(const std::string& name, bool partUntilDone)
     return "";
 }
 
-bool RunOutput::isOpen() const
-{
-    return opened;
-}
-
-const std::string& RunOutput::name() const
-{
-    return named;
-}
-
-void RunOutput::write(const std::string& text)
-{
-    if (opened) {
-        pending += text;
-    }
-}
-
 std::string RunOutput::flush()
 {
     if (!opened) {
